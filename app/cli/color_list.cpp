@@ -1,0 +1,75 @@
+#include "app/cli/color_list.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace cli {
+
+namespace {
+
+std::optional<std::uint32_t> ParseHexDigits(std::string_view digits) {
+    if (digits.empty() || digits.size() > 8) {
+        return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    for (char c : digits) {
+        int digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = c - '0';
+        } else if (c >= 'a' && c <= 'f') {
+            digit = c - 'a' + 10;
+        } else if (c >= 'A' && c <= 'F') {
+            digit = c - 'A' + 10;
+        } else {
+            return std::nullopt;
+        }
+        value = value * 16 + static_cast<std::uint32_t>(digit);
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<fade::ColorValue> ParseColor(std::string_view text) {
+    if (text.size() == 7 && text[0] == '#') {
+        const auto rgb = ParseHexDigits(text.substr(1));
+        if (!rgb) {
+            return std::nullopt;
+        }
+        const std::uint32_t red = *rgb >> 16;
+        const std::uint32_t green = (*rgb >> 8) & 0xFF;
+        const std::uint32_t blue = *rgb & 0xFF;
+        return static_cast<fade::ColorValue>(red + 256 * green + 65536 * blue);
+    }
+    if (text.size() > 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h')) {
+        const auto value = ParseHexDigits(text.substr(2));
+        if (!value) {
+            return std::nullopt;
+        }
+        return static_cast<fade::ColorValue>(*value);
+    }
+    return std::nullopt;
+}
+
+std::vector<fade::ColorValue> ParseColorList(std::string_view list) {
+    std::vector<fade::ColorValue> colors;
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t comma = list.find(',', begin);
+        const std::string_view item =
+            list.substr(begin, comma == std::string_view::npos ? list.npos : comma - begin);
+        const auto color = ParseColor(item);
+        if (!color) {
+            throw std::invalid_argument("'" + std::string(item) +
+                                        "' is not a color: write #RRGGBB or &H followed by up "
+                                        "to eight hex digits (&H00BBGGRR)");
+        }
+        colors.push_back(*color);
+        if (comma == std::string_view::npos) {
+            return colors;
+        }
+        begin = comma + 1;
+    }
+}
+
+}  // namespace cli

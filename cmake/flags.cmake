@@ -1,0 +1,22 @@
+# Flags shared by every target of the project.
+#
+# The fades must round every operation exactly in single or double precision,
+# so fused multiply-add is off everywhere and 32-bit x86 uses SSE2 instead of
+# the x87 stack with its wider intermediates.
+add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                    -Wno-sign-conversion)
+# GCC 12 reports false overlaps inside std::string concatenation (its bug 105329).
+add_compile_options(-Wno-restrict)
+if(FADER_WERROR)
+    add_compile_options(-Werror)
+endif()
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86)$")
+    add_compile_options(-msse2 -mfpmath=sse)
+endif()
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
+endif()
+if(WIN32)
+    # Ship self-contained executables: no MinGW runtime DLLs beside them.
+    add_link_options(-static -static-libgcc -static-libstdc++)
+endif()

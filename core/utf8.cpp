@@ -1,0 +1,180 @@
+#include "core/utf8.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace core {
+
+namespace {
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::size_t MultiByteCharSize(std::string_view text, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    std::size_t size = 0;
+    char32_t min = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        size = 2;
+        min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        size = 3;
+        min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        size = 4;
+        min = 0x10000;
+    } else {
+        return 1;
+    }
+    if (pos + size > text.size()) {
+        return 1;
+    }
+    char32_t cp = lead & (0x7F >> size);
+    for (std::size_t i = 1; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(text[pos + i]);
+        if (!IsContinuation(byte)) {
+            return 1;
+        }
+        cp = (cp << 6) | (byte & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        return 1;
+    }
+    return size;
+}
+
+namespace {
+
+bool IsAsciiWord(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    return (word & 0x8080808080808080ull) == 0;
+}
+
+}  // namespace
+
+std::size_t CharCount(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos + 8 <= text.size() && IsAsciiWord(text.data() + pos)) {
+        pos += 8;
+    }
+    std::size_t count = pos;
+    for (; pos < text.size(); pos += CharSize(text, pos)) {
+        ++count;
+    }
+    return count;
+}
+
+std::size_t ByteOffset(std::string_view text, std::size_t charIndex) {
+    std::size_t pos = 0;
+    // Plain ASCII, by far the common case, is passed over eight bytes at a time.
+    while (charIndex >= 8 && pos + 8 <= text.size() && IsAsciiWord(text.data() + pos)) {
+        pos += 8;
+        charIndex -= 8;
+    }
+    for (std::size_t i = 0; i < charIndex && pos < text.size(); ++i) {
+        pos += CharSize(text, pos);
+    }
+    return pos;
+}
+
+std::string_view CharSubstr(std::string_view text, std::size_t first, std::size_t count) {
+    const std::size_t begin = ByteOffset(text, first);
+    const std::size_t length = ByteOffset(text.substr(begin), count);
+    return text.substr(begin, length);
+}
+
+std::vector<std::string_view> SplitChars(std::string_view text) {
+    std::vector<std::string_view> chars;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t size = CharSize(text, pos);
+        chars.push_back(text.substr(pos, size));
+        pos += size;
+    }
+    return chars;
+}
+
+char32_t DecodeChar(std::string_view text, std::size_t pos) {
+    const std::size_t size = CharSize(text, pos);
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (size == 1) {
+        return lead < 0x80 ? lead : kInvalidCodePoint;
+    }
+    char32_t cp = lead & (0x7F >> size);
+    for (std::size_t i = 1; i < size; ++i) {
+        cp = (cp << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
+    }
+    return cp;
+}
+
+void AppendCodePoint(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+namespace {
+
+char32_t LowerOf(char32_t cp) {
+    if ((cp >= 'A' && cp <= 'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)) {
+        return cp + 0x20;
+    }
+    switch (cp) {
+        case 0x160: return 0x161;  // Š
+        case 0x152: return 0x153;  // Œ
+        case 0x17D: return 0x17E;  // Ž
+        case 0x178: return 0xFF;   // Ÿ
+        default: return cp;
+    }
+}
+
+char32_t UpperOf(char32_t cp) {
+    if ((cp >= 'a' && cp <= 'z') || (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)) {
+        return cp - 0x20;
+    }
+    switch (cp) {
+        case 0x161: return 0x160;
+        case 0x153: return 0x152;
+        case 0x17E: return 0x17D;
+        case 0xFF: return 0x178;
+        default: return cp;
+    }
+}
+
+template <typename Map>
+std::string MapCase(std::string_view text, Map map) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t size = CharSize(text, pos);
+        const char32_t cp = DecodeChar(text, pos);
+        if (cp == kInvalidCodePoint) {
+            out += text[pos];
+        } else {
+            AppendCodePoint(out, map(cp));
+        }
+        pos += size;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ToLower(std::string_view text) { return MapCase(text, LowerOf); }
+
+std::string ToUpper(std::string_view text) { return MapCase(text, UpperOf); }
+
+}  // namespace core

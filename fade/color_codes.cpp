@@ -1,0 +1,59 @@
+#include "fade/color_codes.h"
+
+
+namespace fade {
+
+namespace {
+
+constexpr char kDigits[] = "0123456789ABCDEF";
+
+int HexValue(char digit) {
+    return digit <= '9' ? digit - '0' : digit - 'A' + 10;
+}
+
+int ReadTwoDigits(const std::string& hex, std::size_t pos) {
+    return HexValue(hex[pos]) * 16 + HexValue(hex[pos + 1]);
+}
+
+bool IsByte(std::int16_t component) { return component >= 0 && component <= 255; }
+
+}  // namespace
+
+std::string ColorToHex(std::int32_t value) {
+    auto bits = static_cast<std::uint32_t>(value);
+    std::string hex;
+    do {
+        hex.insert(hex.begin(), kDigits[bits & 15]);
+        bits >>= 4;
+    } while (bits != 0);
+    if (hex.size() < 6) {
+        hex.insert(0, 6 - hex.size(), '0');
+    }
+    return hex;
+}
+
+Components SplitColorHex(ColorValue value) {
+    const std::string hex = ColorToHex(value);
+    const std::size_t n = hex.size();
+    return {static_cast<std::int16_t>(ReadTwoDigits(hex, n - 2)),
+            static_cast<std::int16_t>(ReadTwoDigits(hex, 2)),
+            static_cast<std::int16_t>(ReadTwoDigits(hex, 0))};
+}
+
+std::string HtmlColorHex(std::int16_t red, std::int16_t green, std::int16_t blue) {
+    if (IsByte(red) && IsByte(green) && IsByte(blue)) {
+        std::string hex(6, '0');
+        WriteByteHex(hex.data(), red);
+        WriteByteHex(hex.data() + 2, green);
+        WriteByteHex(hex.data() + 4, blue);
+        return hex;
+    }
+    // The components in swapped places, built with 32-bit wrap-around like the
+    // platform's color arithmetic, then written like any color value.
+    const auto swapped = static_cast<std::uint32_t>(blue) +
+                         256u * static_cast<std::uint32_t>(green) +
+                         65536u * static_cast<std::uint32_t>(red);
+    return ColorToHex(static_cast<std::int32_t>(swapped));
+}
+
+}  // namespace fade

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fade {
+
+// A color value holds red + 256 * green + 65536 * blue (&H00BBGGRR).
+using ColorValue = std::int32_t;
+
+// Red, green and blue, each 0..255 for the colors the program uses.
+struct Components {
+    std::int16_t red = 0;
+    std::int16_t green = 0;
+    std::int16_t blue = 0;
+
+    friend bool operator==(const Components&, const Components&) = default;
+};
+
+// The value's two's-complement bit pattern in upper-case hex, padded with
+// zeros to six digits; longer texts come back whole.
+std::string ColorToHex(std::int32_t value);
+
+// Reads the components back out of ColorToHex's text: red from the last two
+// digits, green from the two before them, blue from the first two. For values
+// above &HFFFFFF those positions no longer match the value's bytes.
+Components SplitColorHex(ColorValue value);
+
+// Six upper-case digits in HTML order: red, green, blue.
+std::string HtmlColorHex(std::int16_t red, std::int16_t green, std::int16_t blue);
+
+// Two upper-case hex digits for every byte value.
+inline constexpr auto kByteHex = [] {
+    constexpr char digits[] = "0123456789ABCDEF";
+    std::array<std::array<char, 2>, 256> pairs{};
+    for (std::size_t i = 0; i < 256; ++i) {
+        pairs[i] = {digits[i >> 4], digits[i & 15]};
+    }
+    return pairs;
+}();
+
+// Writes the two hex digits of a component in 0..255.
+inline void WriteByteHex(char* out, std::int16_t byte) {
+    const auto& pair = kByteHex[static_cast<std::uint8_t>(byte)];
+    out[0] = pair[0];
+    out[1] = pair[1];
+}
+
+}  // namespace fade

@@ -1,0 +1,86 @@
+#include "fade/fade_multi.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "fade/deal.h"
+#include "fade/fade_piece.h"
+#include "fade/text_length.h"
+
+namespace fade {
+
+namespace {
+
+template <std::size_t N>
+std::array<Components, N> SplitAll(const std::array<ColorValue, N>& values) {
+    std::array<Components, N> colors{};
+    for (std::size_t i = 0; i < N; ++i) {
+        colors[i] = SplitColorHex(values[i]);
+    }
+    return colors;
+}
+
+}  // namespace
+
+std::string FadeThroughColors(std::span<const Components> colors, std::string_view text,
+                              std::int16_t wavy, platform::EventLoop& events) {
+    const std::int16_t length = TextLength16(text);
+    const auto pieces = CutPieces(text, DealLengths(length, colors.size() - 1, events));
+
+    WavyCounter counter;
+    std::string out;
+    out.reserve(text.size() + static_cast<std::size_t>(length) * (wavy == kWavyOn ? 26 : 20));
+    for (std::size_t j = 0; j < pieces.size(); ++j) {
+        AppendFadePiece<float>(out, pieces[j].text, pieces[j].chars, colors[j], colors[j + 1],
+                               wavy, counter);
+    }
+    return out;
+}
+
+std::string FadeColors(std::int16_t count, std::span<const ColorValue> colors,
+                       std::string_view text, std::int16_t wavy, platform::EventLoop& events,
+                       platform::MessageBoxService& messages) {
+    if (count < 1) {
+        messages.Show("Error: Attempting to fade less than one color.");
+        return std::string(text);
+    }
+    if (colors.size() < static_cast<std::size_t>(count)) {
+        throw std::out_of_range("FadeColors: " + std::to_string(count) + " colors wanted, " +
+                                std::to_string(colors.size()) + " given");
+    }
+    if (count == 1) {
+        const Components color = SplitColorHex(colors[0]);
+        return "<Font Color=#" + HtmlColorHex(color.red, color.green, color.blue) + ">" +
+               std::string(text);
+    }
+    std::vector<Components> split;
+    split.reserve(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        split.push_back(SplitColorHex(colors[i]));
+    }
+    return FadeThroughColors(split, text, wavy, events);
+}
+
+std::string FadeFiveColors(ColorValue color1, ColorValue color2, ColorValue color3,
+                           ColorValue color4, ColorValue color5, std::string_view text,
+                           std::int16_t wavy, platform::EventLoop& events) {
+    return FadeFiveColorsByRgb(SplitAll<5>({color1, color2, color3, color4, color5}), text, wavy,
+                               events);
+}
+
+std::string FadeFiveColorsByRgb(const std::array<Components, 5>& colors, std::string_view text,
+                                std::int16_t wavy, platform::EventLoop& events) {
+    return FadeThroughColors(colors, text, wavy, events);
+}
+
+std::string FadeTenColors(const std::array<ColorValue, 10>& colors, std::string_view text,
+                          std::int16_t wavy, platform::EventLoop& events) {
+    return FadeTenColorsByRgb(SplitAll(colors), text, wavy, events);
+}
+
+std::string FadeTenColorsByRgb(const std::array<Components, 10>& colors, std::string_view text,
+                               std::int16_t wavy, platform::EventLoop& events) {
+    return FadeThroughColors(colors, text, wavy, events);
+}
+
+}  // namespace fade

@@ -1,0 +1,188 @@
+#include "fade/fade_piece.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/round.h"
+#include "core/utf8.h"
+
+namespace fade {
+
+namespace {
+
+constexpr std::string_view kTagOpen = "<Font Color=#";
+constexpr std::string_view kWavyTags[] = {"<sup>", "</sup>", "<sub>", "</sub>"};
+
+// "<Font Color=#", six digits and ">".
+constexpr std::size_t kColorTagSize = 20;
+
+// One component along a piece of m characters.
+template <typename Real>
+class Channel {
+public:
+    Channel(std::int16_t from, std::int16_t to, std::int32_t length)
+        : start_(static_cast<Real>(from)),
+          step_(static_cast<Real>(to - from) / static_cast<Real>(length)),
+          length_(length) {}
+
+    // The component of character k. Each operation is rounded to Real on its
+    // own: the product is stored before the sum, and -ffp-contract=off keeps
+    // the two apart.
+    std::int16_t At(std::int32_t k) const {
+        const Real product = static_cast<Real>(k) * step_;
+        const Real sum = start_ + product;
+        return static_cast<std::int16_t>(core::RoundToInt32(sum));
+    }
+
+    // The first character after k whose component differs from character
+    // k's, or length + 1. Rounding is monotonic, so At(k) is monotonic in k
+    // and a component runs unchanged from one change to the next: a search
+    // finds the change without computing the characters in between.
+    std::int32_t NextChange(std::int32_t k) const {
+        const std::int16_t value = At(k);
+        std::int32_t same = k;
+        std::int32_t differs = length_ + 1;
+        for (std::int32_t stride = 1; same + stride <= length_; stride *= 2) {
+            if (At(same + stride) != value) {
+                differs = same + stride;
+                break;
+            }
+            same += stride;
+        }
+        while (differs - same > 1) {
+            const std::int32_t middle = same + (differs - same) / 2;
+            (At(middle) == value ? same : differs) = middle;
+        }
+        return differs;
+    }
+
+private:
+    Real start_;
+    Real step_;
+    std::int32_t length_;
+};
+
+bool IsByte(std::int16_t component) { return component >= 0 && component <= 255; }
+
+bool AllBytes(Components a, Components b) {
+    return IsByte(a.red) && IsByte(a.green) && IsByte(a.blue) && IsByte(b.red) &&
+           IsByte(b.green) && IsByte(b.blue);
+}
+
+std::string_view NextWavyTag(WavyCounter& counter) {
+    counter.value = static_cast<std::int16_t>(counter.value >= 4 ? 1 : counter.value + 1);
+    return kWavyTags[counter.value - 1];
+}
+
+// Bytes of the wavy tags that the next `count` characters get: "<sup>" and
+// "<sub>" have five, the closing tags six, and the counter alternates between
+// the two kinds, starting from wherever it stands.
+std::size_t WavyTagBytes(std::size_t count, WavyCounter counter) {
+    const std::size_t closing = counter.value % 2 == 0 ? count / 2 : (count + 1) / 2;
+    return count * 5 + closing;
+}
+
+// Components outside 0..255 (only the ByRgb fades can be given them) may
+// need more than six digits: each segment is built on its own.
+template <typename Real>
+void AppendWideSegments(std::string& out, std::string_view piece, std::int32_t charCount,
+                        const Channel<Real> (&channels)[3], bool wavyOn,
+                        WavyCounter& counter) {
+    std::size_t pos = 0;
+    for (std::int32_t k = 1; k <= charCount; ++k) {
+        const std::size_t size = core::CharSize(piece, pos);
+        out += kTagOpen;
+        out += HtmlColorHex(channels[0].At(k), channels[1].At(k), channels[2].At(k));
+        out += '>';
+        if (wavyOn) {
+            out += NextWavyTag(counter);
+        }
+        out += piece.substr(pos, size);
+        pos += size;
+    }
+}
+
+}  // namespace
+
+template <typename Real>
+void AppendFadePiece(std::string& out, std::string_view piece, std::size_t charCount,
+                     Components start, Components end, std::int16_t wavy,
+                     WavyCounter& counter) {
+    if (charCount == 0) {
+        return;
+    }
+    const auto m = static_cast<std::int32_t>(charCount);
+    const Channel<Real> channels[3] = {{start.red, end.red, m},
+                                       {start.green, end.green, m},
+                                       {start.blue, end.blue, m}};
+    const bool wavyOn = wavy == kWavyOn;
+    if (!AllBytes(start, end)) {
+        AppendWideSegments(out, piece, m, channels, wavyOn, counter);
+        return;
+    }
+
+    // Every component lies between two bytes, so every color has six digits
+    // and the size of the result is known before it is written.
+    const std::size_t oldSize = out.size();
+    std::size_t size = oldSize + charCount * kColorTagSize + piece.size();
+    if (wavyOn) {
+        size += WavyTagBytes(charCount, counter);
+    }
+    out.resize(size);
+    char* p = out.data() + oldSize;
+    const char* text = piece.data();
+
+    // The color tag is rewritten only where a component changes.
+    char tag[kColorTagSize];
+    std::memcpy(tag, kTagOpen.data(), kTagOpen.size());
+    tag[kColorTagSize - 1] = '>';
+    std::int32_t nextChange[3] = {1, 1, 1};
+    std::int32_t nextAny = 1;
+
+    for (std::int32_t k = 1; k <= m; ++k) {
+        if (k == nextAny) {
+            for (int c = 0; c < 3; ++c) {
+                if (nextChange[c] == k) {
+                    WriteByteHex(tag + kTagOpen.size() + 2 * c, channels[c].At(k));
+                    nextChange[c] = channels[c].NextChange(k);
+                }
+            }
+            nextAny = std::min({nextChange[0], nextChange[1], nextChange[2]});
+        }
+        std::memcpy(p, tag, kColorTagSize);
+        p += kColorTagSize;
+        if (wavyOn) {
+            const std::string_view wavyTag = NextWavyTag(counter);
+            std::memcpy(p, wavyTag.data(), wavyTag.size());
+            p += wavyTag.size();
+        }
+        if (static_cast<unsigned char>(*text) < 0x80) {
+            *p++ = *text++;
+        } else {
+            const std::size_t bytes =
+                core::MultiByteCharSize(piece, static_cast<std::size_t>(text - piece.data()));
+            std::memcpy(p, text, bytes);
+            p += bytes;
+            text += bytes;
+        }
+    }
+}
+
+template <typename Real>
+std::string FadePiece(std::string_view piece, Components start, Components end,
+                      std::int16_t wavy, WavyCounter& counter) {
+    std::string out;
+    AppendFadePiece<Real>(out, piece, core::CharCount(piece), start, end, wavy, counter);
+    return out;
+}
+
+template void AppendFadePiece<float>(std::string&, std::string_view, std::size_t, Components,
+                                     Components, std::int16_t, WavyCounter&);
+template void AppendFadePiece<double>(std::string&, std::string_view, std::size_t, Components,
+                                      Components, std::int16_t, WavyCounter&);
+template std::string FadePiece<float>(std::string_view, Components, Components, std::int16_t,
+                                      WavyCounter&);
+template std::string FadePiece<double>(std::string_view, Components, Components, std::int16_t,
+                                       WavyCounter&);
+
+}  // namespace fade

@@ -1,0 +1,25 @@
+#!/bin/sh
+# Runs the built fader executable the way a person would.
+fader="$1"
+fail=0
+check() {
+    if [ "$2" != "$3" ]; then
+        printf 'FAIL %s\n  got:      %s\n  expected: %s\n' "$1" "$2" "$3"
+        fail=1
+    fi
+}
+
+check "argument" "$("$fader" fade --colors '#000000,#FF0000' abcd)" \
+    "<Font Color=#400000>a<Font Color=#800000>b<Font Color=#BF0000>c<Font Color=#FF0000>d"
+check "stdin lines" "$(printf 'ab\nx' | "$fader" fade --colors '&H0000FF,&HFF0000')" \
+    "$(printf '<Font Color=#800080>a<Font Color=#0000FF>b\n<Font Color=#0000FF>x')"
+check "dash text" "$("$fader" fade --colors '#000000,#000000' -- -x)" \
+    "<Font Color=#000000>-<Font Color=#000000>x"
+
+"$fader" fade --colors '#000000' hi >/dev/null 2>&1
+check "one color exit status" "$?" "2"
+printf 'ok\n%*s\n' 40000 x | "$fader" fade --colors '#000000,#FFFFFF' >/dev/null 2>&1
+check "overlong line exit status" "$?" "2"
+"$fader" fade --help | grep -q 'usage: fader fade'
+check "help" "$?" "0"
+exit $fail

@@ -1,0 +1,122 @@
+#include "fade/fade_multi.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "fade/fade_four.h"
+#include "fade/fade_piece.h"
+#include "fade/fade_three.h"
+#include "fade/fade_two.h"
+#include "platform/fake/event_loop.h"
+#include "platform/fake/message_box.h"
+
+namespace fade {
+namespace {
+
+constexpr ColorValue kBlack = 0x000000;
+constexpr ColorValue kRed = 0x0000FF;
+constexpr ColorValue kGreen = 0x00FF00;
+constexpr ColorValue kBlue = 0xFF0000;
+constexpr ColorValue kWhite = 0xFFFFFF;
+
+class FadeColorsTest : public ::testing::Test {
+protected:
+    std::string Fade(std::int16_t count, const std::vector<ColorValue>& colors,
+                     std::string_view text, std::int16_t wavy = 0) {
+        return FadeColors(count, colors, text, wavy, events, messages);
+    }
+
+    platform::fake::EventLoop events;
+    platform::fake::MessageBoxService messages;
+};
+
+TEST_F(FadeColorsTest, FewerThanOneColorShowsTheMessageOnceAndKeepsTheText) {
+    for (std::int16_t count : {std::int16_t{0}, std::int16_t{-3}}) {
+        platform::fake::MessageBoxService box;
+        EXPECT_EQ(FadeColors(count, {}, "hello", -1, events, box), "hello");
+        EXPECT_EQ(box.shown(),
+                  std::vector<std::string>{"Error: Attempting to fade less than one color."});
+    }
+    EXPECT_EQ(events.passes(), 0);
+}
+
+TEST_F(FadeColorsTest, OneColorIsOneTagWithoutWavy) {
+    EXPECT_EQ(Fade(1, {kRed}, "hello", -1), "<Font Color=#FF0000>hello");
+    EXPECT_EQ(Fade(1, {kRed}, ""), "<Font Color=#FF0000>");
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(FadeColorsTest, Table) {
+    EXPECT_EQ(Fade(2, {kBlack, kRed}, "abcd"),
+              "<Font Color=#400000>a<Font Color=#800000>b<Font Color=#BF0000>c<Font "
+              "Color=#FF0000>d");
+    EXPECT_EQ(Fade(3, {kRed, kGreen, kBlue}, "abcde"),
+              "<Font Color=#AA5500>a<Font Color=#55AA00>b<Font Color=#00FF00>c<Font "
+              "Color=#008080>d<Font Color=#0000FF>e");
+    const std::string fiveWavy =
+        "<Font Color=#800000><sup>a<Font Color=#FF0000></sup>b<Font Color=#808000><sub>c<Font "
+        "Color=#00FF00></sub>d<Font Color=#008080><sup>e<Font Color=#0000FF></sup>f<Font "
+        "Color=#8080FF><sub>g<Font Color=#FFFFFF></sub>h";
+    EXPECT_EQ(Fade(5, {kBlack, kRed, kGreen, kBlue, kWhite}, "abcdefgh", -1), fiveWavy);
+    EXPECT_EQ(FadeFiveColors(kBlack, kRed, kGreen, kBlue, kWhite, "abcdefgh", -1, events),
+              fiveWavy);
+}
+
+TEST_F(FadeColorsTest, EmptyTextGivesNothing) {
+    EXPECT_EQ(Fade(2, {kBlack, kRed}, ""), "");
+    EXPECT_EQ(Fade(7, std::vector<ColorValue>(7, kRed), ""), "");
+    EXPECT_EQ(FadeFiveColors(kBlack, kRed, kGreen, kBlue, kWhite, "", -1, events), "");
+    EXPECT_EQ(FadeTenColors({}, "", -1, events), "");
+}
+
+TEST_F(FadeColorsTest, TenColorsGiveOneCharacterPerPieceOverNine) {
+    std::array<ColorValue, 10> colors{};
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        colors[i] = static_cast<ColorValue>(i * 0x10);  // red 0x00, 0x10, ... 0x90
+    }
+    std::string expected;
+    for (int i = 1; i <= 9; ++i) {
+        expected += "<Font Color=#" + std::to_string(i) + "00000>x";
+    }
+    EXPECT_EQ(FadeTenColors(colors, std::string(9, 'x'), 0, events), expected);
+    EXPECT_EQ(Fade(10, {colors.begin(), colors.end()}, std::string(9, 'x')), expected);
+
+    // Over eleven characters the first two pieces get two characters each.
+    const std::string eleven = FadeTenColors(colors, std::string(11, 'x'), 0, events);
+    EXPECT_EQ(eleven.substr(0, 84),
+              "<Font Color=#080000>x<Font Color=#100000>x<Font Color=#180000>x<Font "
+              "Color=#200000>x");
+    EXPECT_EQ(eleven.substr(4 * 21, 21), "<Font Color=#300000>x");
+}
+
+TEST_F(FadeColorsTest, FourColorsEqualTheFourColorFade) {
+    for (const char* text : {"", "a", "hello", "Tidewell Fader by Quill", "0123456789!"}) {
+        for (std::int16_t wavy : {kWavyOff, kWavyOn}) {
+            EXPECT_EQ(Fade(4, {kBlack, kRed, kGreen, kBlue}, text, wavy),
+                      FadeFourColors(kBlack, kRed, kGreen, kBlue, text, wavy, events));
+        }
+    }
+}
+
+TEST_F(FadeColorsTest, DiffersFromTheTwoAndThreeColorFadesWhereTheirDefinitionsDo) {
+    // Two colors: single precision, so 7 * (29/14) rounds to 14, not 15.
+    const std::string fourteen(14, 'x');
+    EXPECT_NE(Fade(2, {kBlack, 0x1D}, fourteen), FadeTwoColors(kBlack, 0x1D, fourteen, 0));
+    // Three colors: five characters are cut 3 and 2, not 2 and 3.
+    EXPECT_NE(Fade(3, {kRed, kGreen, kBlue}, "abcde"),
+              FadeThreeColors(kRed, kGreen, kBlue, "abcde", 0));
+}
+
+TEST_F(FadeColorsTest, ShortListAndLongTextFail) {
+    EXPECT_THROW(Fade(3, {kRed, kGreen}, "abc"), std::out_of_range);
+    EXPECT_THROW(Fade(1, {}, "abc"), std::out_of_range);
+    EXPECT_THROW(Fade(2, {kRed, kGreen}, std::string(32768, 'a')), std::overflow_error);
+    EXPECT_THROW(FadeFiveColors(kBlack, kRed, kGreen, kBlue, kWhite, std::string(40000, 'a'), 0,
+                                events),
+                 std::overflow_error);
+}
+
+}  // namespace
+}  // namespace fade
