@@ -5,3 +5,5 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+# The x86_64 Windows build runs its test programs under wine64.
+ctest --test-dir build-win64 --output-on-failure
