@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <stdexcept>
 
 #include "app/cli/cli.h"
+#include "app/cli/command_io.h"
 #include "effects/count_words.h"
 #include "effects/flip_words.h"
 #include "effects/look_alike.h"
@@ -60,11 +60,6 @@ struct EffectOptions {
     std::optional<std::string> text;
 };
 
-class UsageError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
 EffectOptions ParseEffectOptions(std::span<const std::string> args) {
     EffectOptions options;
     bool optionsEnded = false;
@@ -100,14 +95,9 @@ EffectOptions ParseEffectOptions(std::span<const std::string> args) {
 
 int RunEffectCommand(std::span<const std::string> args, std::istream& in, std::ostream& out,
                      std::ostream& err) {
-    for (const auto& arg : args) {
-        if (arg == "--") {
-            break;
-        }
-        if (arg == "--help" || arg == "-h") {
-            out << kEffectUsage;
-            return kExitOk;
-        }
+    if (AsksForHelp(args)) {
+        out << kEffectUsage;
+        return kExitOk;
     }
     EffectOptions options;
     try {
@@ -117,28 +107,8 @@ int RunEffectCommand(std::span<const std::string> args, std::istream& in, std::o
         return kExitUsage;
     }
 
-    if (options.text) {
-        try {
-            out << options.effect(*options.text) << '\n';
-        } catch (const std::overflow_error&) {
-            err << "fader effect: the text has more than 32767 words\n";
-            return kExitUsage;
-        }
-        return kExitOk;
-    }
-
-    std::size_t lineNumber = 0;
-    const bool allDone = ForEachInputLine(in, [&](const std::string& line) {
-        ++lineNumber;
-        try {
-            out << options.effect(line) << '\n';
-        } catch (const std::overflow_error&) {
-            err << "fader effect: line " << lineNumber << " has more than 32767 words\n";
-            return false;
-        }
-        return true;
-    });
-    return allDone ? kExitOk : kExitUsage;
+    return ConvertTextOrLines(options.text, in, out, err, "effect", "has more than 32767 words",
+                              options.effect);
 }
 
 }  // namespace cli

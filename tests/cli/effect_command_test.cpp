@@ -44,12 +44,7 @@ TEST(FaderEffect, BadInputExitsWithTwo) {
     for (int i = 0; i < 32767; ++i) {
         tooManyWords += " a";
     }
-    const struct {
-        std::vector<std::string> args;
-        std::string input;
-        const char* message;
-        const char* out;
-    } cases[] = {
+    const UsageErrorCase cases[] = {
         {{"effect"}, "", "name the effect", ""},
         {{"effect", "rot13", "x"}, "", "unknown effect 'rot13'", ""},
         {{"effect", "--upper", "x"}, "", "unknown option '--upper'", ""},
@@ -61,10 +56,7 @@ TEST(FaderEffect, BadInputExitsWithTwo) {
          "2\n"},
     };
     for (const auto& c : cases) {
-        const CliRun run = Fader(c.args, c.input);
-        EXPECT_EQ(run.status, 2) << c.message;
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_EQ(run.out, c.out) << c.message;
+        ExpectUsageError(c);
     }
 }
 

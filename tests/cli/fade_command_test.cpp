@@ -85,12 +85,7 @@ TEST(FaderFade, TextMayHoldLineBreaksAndStartWithADash) {
 
 TEST(FaderFade, BadInputExitsWithTwoAndNoPartialOutput) {
     const std::string longLine(32768, 'x');
-    const struct {
-        std::vector<std::string> args;
-        std::string input;
-        const char* message;
-        const char* out;
-    } cases[] = {
+    const UsageErrorCase cases[] = {
         {{"fade", "hello"}, "", "--colors is required", ""},
         {{"fade", "--colors", "#00000G,#000000", "x"}, "", "'#00000G' is not a color", ""},
         {{"fade", "--colors", "red,#000000", "x"}, "", "'red' is not a color", ""},
@@ -109,10 +104,7 @@ TEST(FaderFade, BadInputExitsWithTwoAndNoPartialOutput) {
         {{"paint"}, "", "unknown command 'paint'", ""},
     };
     for (const auto& c : cases) {
-        const CliRun run = Fader(c.args, c.input);
-        EXPECT_EQ(run.status, 2) << c.message;
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_EQ(run.out, c.out) << c.message;
+        ExpectUsageError(c);
     }
 }
 
