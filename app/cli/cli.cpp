@@ -1,5 +1,6 @@
 #include "app/cli/cli.h"
 
+#include "app/cli/effect_command.h"
 #include "app/cli/fade_command.h"
 
 namespace cli {
@@ -15,6 +16,8 @@ constexpr const char* kUsage =
     "\n"
     "commands:\n"
     "  fade    fade text through two to ten colors\n"
+    "  effect  apply a text effect: look-alike letters, slang, flipped words,\n"
+    "          nested tags or a word count\n"
     "\n"
     "Run 'fader <command> --help' for the options of a command.\n";
 
@@ -33,6 +36,9 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
     }
     if (command == "fade") {
         return RunFadeCommand(args.subspan(1), in, out, err);
+    }
+    if (command == "effect") {
+        return RunEffectCommand(args.subspan(1), in, out, err);
     }
     err << "fader: unknown command '" << command << "'\n\n" << kUsage;
     return kExitUsage;

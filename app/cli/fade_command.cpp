@@ -6,6 +6,7 @@
 
 #include "app/cli/cli.h"
 #include "app/cli/color_list.h"
+#include "app/cli/command_io.h"
 #include "app/cli/console.h"
 #include "fade/fade_four.h"
 #include "fade/fade_multi.h"
@@ -43,11 +44,6 @@ struct FadeOptions {
     bool wavy = false;
     bool any = false;
     std::optional<std::string> text;
-};
-
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 FadeOptions ParseFadeOptions(std::span<const std::string> args) {
@@ -119,14 +115,9 @@ std::string Fade(const FadeOptions& options, std::string_view text, std::ostream
 
 int RunFadeCommand(std::span<const std::string> args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
-    for (const auto& arg : args) {
-        if (arg == "--") {
-            break;
-        }
-        if (arg == "--help" || arg == "-h") {
-            out << kFadeUsage;
-            return kExitOk;
-        }
+    if (AsksForHelp(args)) {
+        out << kFadeUsage;
+        return kExitOk;
     }
     FadeOptions options;
     try {
@@ -136,30 +127,10 @@ int RunFadeCommand(std::span<const std::string> args, std::istream& in, std::ost
         return kExitUsage;
     }
 
-    if (options.text) {
-        try {
-            out << Fade(options, *options.text, err) << '\n';
-        } catch (const std::overflow_error&) {
-            err << "fader fade: the text is longer than " << fade::kMaxTextLength
-                << " characters\n";
-            return kExitUsage;
-        }
-        return kExitOk;
-    }
-
-    std::size_t lineNumber = 0;
-    const bool allFaded = ForEachInputLine(in, [&](const std::string& line) {
-        ++lineNumber;
-        try {
-            out << Fade(options, line, err) << '\n';
-        } catch (const std::overflow_error&) {
-            err << "fader fade: line " << lineNumber << " is longer than "
-                << fade::kMaxTextLength << " characters\n";
-            return false;
-        }
-        return true;
-    });
-    return allFaded ? kExitOk : kExitUsage;
+    const std::string overflow =
+        "is longer than " + std::to_string(fade::kMaxTextLength) + " characters";
+    return ConvertTextOrLines(options.text, in, out, err, "fade", overflow,
+                              [&](std::string_view text) { return Fade(options, text, err); });
 }
 
 }  // namespace cli

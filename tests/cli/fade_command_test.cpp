@@ -1,27 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/cli/cli.h"
+#include "tests/cli/cli_run.h"
 
 namespace cli {
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun Fader(std::vector<std::string> args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
 
 // Every worked example of the fade engine, through the command line.
 TEST(FaderFade, ReproducesTheEngineExamples) {
@@ -100,12 +85,7 @@ TEST(FaderFade, TextMayHoldLineBreaksAndStartWithADash) {
 
 TEST(FaderFade, BadInputExitsWithTwoAndNoPartialOutput) {
     const std::string longLine(32768, 'x');
-    const struct {
-        std::vector<std::string> args;
-        std::string input;
-        const char* message;
-        const char* out;
-    } cases[] = {
+    const UsageErrorCase cases[] = {
         {{"fade", "hello"}, "", "--colors is required", ""},
         {{"fade", "--colors", "#00000G,#000000", "x"}, "", "'#00000G' is not a color", ""},
         {{"fade", "--colors", "red,#000000", "x"}, "", "'red' is not a color", ""},
@@ -124,10 +104,7 @@ TEST(FaderFade, BadInputExitsWithTwoAndNoPartialOutput) {
         {{"paint"}, "", "unknown command 'paint'", ""},
     };
     for (const auto& c : cases) {
-        const CliRun run = Fader(c.args, c.input);
-        EXPECT_EQ(run.status, 2) << c.message;
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_EQ(run.out, c.out) << c.message;
+        ExpectUsageError(c);
     }
 }
 

@@ -22,4 +22,8 @@ printf 'ok\n%*s\n' 40000 x | "$fader" fade --colors '#000000,#FFFFFF' >/dev/null
 check "overlong line exit status" "$?" "2"
 "$fader" fade --help | grep -q 'usage: fader fade'
 check "help" "$?" "0"
+check "effect argument" "$("$fader" effect slang -- 'You are')" "jo0 be"
+check "effect stdin lines" "$(printf 'a b\nc\n' | "$fader" effect count)" "$(printf '2\n1')"
+"$fader" effect shout hi >/dev/null 2>&1
+check "unknown effect exit status" "$?" "2"
 exit $fail

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <span>
+#include <string>
+
+namespace cli {
+
+// fader effect accent|slang|flip|nested|count [--] [TEXT]
+int RunEffectCommand(std::span<const std::string> args, std::istream& in, std::ostream& out,
+                     std::ostream& err);
+
+}  // namespace cli

@@ -1,0 +1,84 @@
+#include "effects/slang.h"
+
+#include <array>
+
+#include "core/utf8.h"
+
+namespace effects {
+
+namespace {
+
+struct SlangRow {
+    std::string_view find;
+    std::string_view replacement;
+};
+
+// Applied in this order, each row to the result of the rows before it, so
+// some rows can never match ("your" is gone after "you"); the order is part
+// of the effect.
+constexpr std::array<SlangRow, 29> kSlang = {{
+    {"you", "jo0"},      {"are", "be"},        {"am", "be"},      {"me", "meh"},
+    {"do", "d0"},        {"have", "has"},      {"elite", "ieet"}, {"leet", "ieet"},
+    {"with", "wit"},     {"that", "dat"},      {"this", "dis"},   {"work", "werk"},
+    {"your", "ur"},      {"fuck", "fuq"},      {"dat", "dax"},    {"hack", "haq"},
+    {"hacks", "hizack"}, {"lamer", "lizamah"}, {"yo", "y0"},      {"hi", "sup"},
+    {"hey", "sup"},      {"lol", "heh"},       {"rofl", "heh"},   {"lmao", "heh"},
+    {"roflmao", "heh"},  {"hacker", "hax0r"},  {"fish", "phish"}, {"fear", "phear"},
+    {"l", "i"},
+}};
+
+// Whether `lowerFind` stands at `pos` of `lowerText` as whole characters: a
+// byte match could otherwise end inside a multi-byte character when `find`
+// ends in a stray lead byte.
+bool OccursAt(std::string_view lowerText, std::size_t pos, std::string_view lowerFind) {
+    if (lowerText.compare(pos, lowerFind.size(), lowerFind) != 0) {
+        return false;
+    }
+    const std::size_t end = pos + lowerFind.size();
+    std::size_t at = pos;
+    while (at < end) {
+        at += core::CharSize(lowerText, at);
+    }
+    return at == end;
+}
+
+}  // namespace
+
+std::string ConvertToSlang(std::string_view text) {
+    std::string result(text);
+    for (const SlangRow& row : kSlang) {
+        result = ReplaceIgnoringCase(result, row.find, row.replacement);
+    }
+    return result;
+}
+
+std::string ReplaceIgnoringCase(std::string_view text, std::string_view find,
+                                std::string_view replacement) {
+    if (find.empty()) {
+        // Every position would match, and the scan would never end.
+        return std::string(text);
+    }
+    // Lower-casing keeps every character's byte length, so positions in the
+    // lower-cased copy are positions in the text.
+    const std::string lowerText = core::ToLower(text);
+    const std::string lowerFind = core::ToLower(find);
+    std::string result;
+    std::size_t copied = 0;
+    std::size_t pos = 0;
+    // Searching on behind the occurrence in the original text is searching on
+    // behind the inserted replacement in the new text.
+    while (pos < text.size()) {
+        if (OccursAt(lowerText, pos, lowerFind)) {
+            result.append(text.substr(copied, pos - copied));
+            result.append(replacement);
+            pos += lowerFind.size();
+            copied = pos;
+        } else {
+            pos += core::CharSize(lowerText, pos);
+        }
+    }
+    result.append(text.substr(copied));
+    return result;
+}
+
+}  // namespace effects

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/cli/cli_run.h"
+
+namespace cli {
+namespace {
+
+TEST(FaderEffect, AppliesTheNamedEffectToTheText) {
+    const struct {
+        std::vector<std::string> args;
+        const char* out;
+    } cases[] = {
+        {{"accent", "Bob"}, "ßõb"},
+        {{"slang", "You are"}, "jo0 be"},
+        {{"flip", "hello world"}, "ohlle dwlro "},
+        {{"nested", "a"},
+         "<FONT COLOR=\"#0000FF\"><pre><html><pre><html><pre><html>a</html></pre></html></pre>"
+         "</html></pre><FONT COLOR=\"#0000FF\"><FONT COLOR=\"#0000FF\"><pre><html></html></pre>"},
+        {{"count", "hello \"big\"\nworld"}, "3"},
+        {{"flip", "--", "--help"}, "p-leh- "},  // after "--" a dash starts the text
+        {{"--", "count", "-x y"}, "2"},
+        {{"accent", ""}, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"effect"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun run = Fader(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, std::string(c.out) + "\n") << c.args.front();
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(FaderEffect, AppliesTheEffectToEachInputLine) {
+    EXPECT_EQ(Fader({"effect", "count"}, "a b\r\n\nx y z").out, "2\n1\n3\n");
+    EXPECT_EQ(Fader({"effect", "slang"}, "hello\nyour\n").out, "heiio\njo0r\n");
+}
+
+TEST(FaderEffect, BadInputExitsWithTwo) {
+    std::string tooManyWords = "a";
+    for (int i = 0; i < 32767; ++i) {
+        tooManyWords += " a";
+    }
+    const UsageErrorCase cases[] = {
+        {{"effect"}, "", "name the effect", ""},
+        {{"effect", "rot13", "x"}, "", "unknown effect 'rot13'", ""},
+        {{"effect", "--upper", "x"}, "", "unknown option '--upper'", ""},
+        {{"effect", "flip", "a", "b"}, "", "one too many", ""},
+        {{"effect", "count", tooManyWords}, "", "more than 32767 words", ""},
+        {{"effect", "count"},
+         "a b\n" + tooManyWords + "\nc\n",
+         "line 2 has more than 32767",
+         "2\n"},
+    };
+    for (const auto& c : cases) {
+        ExpectUsageError(c);
+    }
+}
+
+TEST(FaderEffect, HelpDocumentsTheCommand) {
+    for (const auto& args : {std::vector<std::string>{"effect", "--help"},
+                             std::vector<std::string>{"effect", "flip", "-h"}}) {
+        const CliRun run = Fader(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NE(run.out.find("usage: fader effect"), std::string::npos);
+    }
+    EXPECT_NE(Fader({"--help"}).out.find("effect"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace cli
