@@ -10,7 +10,6 @@ namespace preview {
 namespace {
 
 constexpr double kLeftMargin = 2;
-constexpr double kLineHeight = 16;
 
 class SurfaceTarget : public TagTarget {
   public:

@@ -7,6 +7,9 @@
 
 namespace preview {
 
+// Lines of the drawing lie this many pixels apart.
+inline constexpr double kLineHeight = 16;
+
 // Draws faded text into the surface as a chat room shows it: from a cleared
 // surface, in Webdings 10 points, plain and black to begin with, each
 // character in the color, style and face that the tags ahead of it set,

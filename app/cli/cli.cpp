@@ -1,6 +1,7 @@
 #include "app/cli/cli.h"
 
 #include "app/cli/fade_command.h"
+#include "app/cli/show_command.h"
 
 namespace cli {
 
@@ -15,6 +16,7 @@ constexpr const char* kUsage =
     "\n"
     "commands:\n"
     "  fade    fade text through two to ten colors\n"
+    "  show    show faded text in its colors in a terminal\n"
     "\n"
     "Run 'fader <command> --help' for the options of a command.\n";
 
@@ -33,6 +35,9 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
     }
     if (command == "fade") {
         return RunFadeCommand(args.subspan(1), in, out, err);
+    }
+    if (command == "show") {
+        return RunShowCommand(args.subspan(1), in, out, err, DetectShowOutput(out));
     }
     err << "fader: unknown command '" << command << "'\n\n" << kUsage;
     return kExitUsage;
