@@ -45,14 +45,18 @@ void RichTextModel::SetSelStart(std::int32_t start) {
     }
     const std::size_t position = std::min<std::size_t>(start, chars_.size());
     if (position != start_ || length_ != 0) {
-        if (position > 0) {
-            insertion_ = chars_[position - 1].format;
-        } else if (!chars_.empty()) {
-            insertion_ = chars_[0].format;
-        }
+        start_ = position;
+        TakeFormatAtCaret();
     }
-    start_ = position;
     length_ = 0;
+}
+
+void RichTextModel::TakeFormatAtCaret() {
+    if (start_ > 0) {
+        insertion_ = chars_[start_ - 1].format;
+    } else if (!chars_.empty()) {
+        insertion_ = chars_[0].format;
+    }
 }
 
 std::int32_t RichTextModel::SelLength() const {
@@ -115,6 +119,7 @@ void RichTextModel::Append(std::string_view text, const CharFormat& format) {
     for (std::string_view c : core::SplitChars(text)) {
         chars_.push_back({std::string(c), format});
     }
+    TakeFormatAtCaret();
 }
 
 }  // namespace platform::fake

@@ -79,6 +79,8 @@ class RichTextModel : public platform::RichTextControl {
 
   private:
     void Use(const char* member) const;
+    // The insertion point takes the format of the character before it.
+    void TakeFormatAtCaret();
     const CharFormat& Selected(const char* member) const;
     // Counts the write and changes the insertion point's format, or with a
     // selection every selected character's.
