@@ -22,4 +22,13 @@ printf 'ok\n%*s\n' 40000 x | "$fader" fade --colors '#000000,#FFFFFF' >/dev/null
 check "overlong line exit status" "$?" "2"
 "$fader" fade --help | grep -q 'usage: fader fade'
 check "help" "$?" "0"
+check "show through a pipe" \
+    "$("$fader" fade --colors '#000000,#0000FF' hello | "$fader" show)" "hello"
+if command -v script >/dev/null 2>&1; then
+    # On a terminal each character comes in its own color.
+    shown="$(NO_COLOR= script -qec "'$fader' show '<Font Color=#000033>h<Font Color=#0000FF>i'" /dev/null |
+        od -An -c | tr -d ' \n')"
+    check "show on a terminal" "$shown" \
+        "033[0;38;2;0;0;51mh033[0;38;2;0;0;255mi033[0m\\r\\n"
+fi
 exit $fail
