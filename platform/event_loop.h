@@ -5,7 +5,7 @@ namespace platform {
 // The program's event loop, as seen by routines that let pending events run
 // while they work. Event handlers of the main window may run inside a call.
 class EventLoop {
-  public:
+public:
     virtual ~EventLoop() = default;
 
     // One pass over the event queue: handles every event that is waiting,

@@ -23,22 +23,24 @@ class RichTextTarget : public TagTarget {
 
     void LineBreak() override {}
 
-    void Style(FontStyle style, bool on) override {
+    void Bold(bool on) override {
         SelectInsertionPoint();
-        switch (style) {
-            case FontStyle::kBold:
-                control_.SetSelBold(on);
-                break;
-            case FontStyle::kItalic:
-                control_.SetSelItalic(on);
-                break;
-            case FontStyle::kUnderline:
-                control_.SetSelUnderline(on);
-                break;
-            case FontStyle::kStrikethru:
-                control_.SetSelStrikeThru(on);
-                break;
-        }
+        control_.SetSelBold(on);
+    }
+
+    void Italic(bool on) override {
+        SelectInsertionPoint();
+        control_.SetSelItalic(on);
+    }
+
+    void Underline(bool on) override {
+        SelectInsertionPoint();
+        control_.SetSelUnderline(on);
+    }
+
+    void Strikethru(bool on) override {
+        SelectInsertionPoint();
+        control_.SetSelStrikeThru(on);
     }
 
     void Shift(std::int16_t) override {}

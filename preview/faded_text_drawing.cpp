@@ -27,23 +27,10 @@ class SurfaceTarget : public TagTarget {
         x_ = 0;
     }
 
-    void Style(FontStyle style, bool on) override {
-        switch (style) {
-            case FontStyle::kBold:
-                surface_.SetFontBold(on);
-                break;
-            case FontStyle::kItalic:
-                surface_.SetFontItalic(on);
-                break;
-            case FontStyle::kUnderline:
-                surface_.SetFontUnderline(on);
-                break;
-            case FontStyle::kStrikethru:
-                surface_.SetFontStrikethru(on);
-                break;
-        }
-    }
-
+    void Bold(bool on) override { surface_.SetFontBold(on); }
+    void Italic(bool on) override { surface_.SetFontItalic(on); }
+    void Underline(bool on) override { surface_.SetFontUnderline(on); }
+    void Strikethru(bool on) override { surface_.SetFontStrikethru(on); }
     void Shift(std::int16_t shift) override { shift_ = shift; }
     void Color(std::int32_t color) override { surface_.SetForeColor(color); }
     void Face(std::string_view name) override { surface_.SetFontName(name); }

@@ -41,20 +41,19 @@ std::optional<std::string_view> ReadFace(std::string_view tag) {
 }
 
 void ActOnTag(std::string_view tag, TagTarget& target) {
-    struct Simple {
+    static constexpr struct {
         std::string_view text;
-        FontStyle style;
+        void (TagTarget::*set)(bool);
         bool on;
+    } kStyles[] = {
+        {"b", &TagTarget::Bold, true},       {"/b", &TagTarget::Bold, false},
+        {"i", &TagTarget::Italic, true},     {"/i", &TagTarget::Italic, false},
+        {"u", &TagTarget::Underline, true},  {"/u", &TagTarget::Underline, false},
+        {"s", &TagTarget::Strikethru, true}, {"/s", &TagTarget::Strikethru, false},
     };
-    static constexpr Simple kStyles[] = {
-        {"b", FontStyle::kBold, true},       {"/b", FontStyle::kBold, false},
-        {"i", FontStyle::kItalic, true},     {"/i", FontStyle::kItalic, false},
-        {"u", FontStyle::kUnderline, true},  {"/u", FontStyle::kUnderline, false},
-        {"s", FontStyle::kStrikethru, true}, {"/s", FontStyle::kStrikethru, false},
-    };
-    for (const auto& simple : kStyles) {
-        if (tag == simple.text) {
-            target.Style(simple.style, simple.on);
+    for (const auto& style : kStyles) {
+        if (tag == style.text) {
+            (target.*style.set)(style.on);
             return;
         }
     }

@@ -5,8 +5,6 @@
 
 namespace preview {
 
-enum class FontStyle { kBold, kItalic, kUnderline, kStrikethru };
-
 // What the walk over faded text finds, in the order it finds it.
 class TagTarget {
   public:
@@ -16,7 +14,10 @@ class TagTarget {
     virtual void Character(std::string_view character) = 0;
     // The line-break marker "+chr13+".
     virtual void LineBreak() = 0;
-    virtual void Style(FontStyle style, bool on) = 0;
+    virtual void Bold(bool on) = 0;
+    virtual void Italic(bool on) = 0;
+    virtual void Underline(bool on) = 0;
+    virtual void Strikethru(bool on) = 0;
     // -1 after "<sup>", +1 after "<sub>", 0 after either closing tag.
     virtual void Shift(std::int16_t shift) = 0;
     virtual void Color(std::int32_t color) = 0;

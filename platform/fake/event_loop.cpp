@@ -13,8 +13,6 @@ void EventLoop::ProcessPendingEvents() {
     }
 }
 
-void EventLoop::Post(std::function<void()> handler) {
-    pending_.push_back(std::move(handler));
-}
+void EventLoop::Post(std::function<void()> handler) { pending_.push_back(std::move(handler)); }
 
 }  // namespace platform::fake

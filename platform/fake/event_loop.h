@@ -11,7 +11,7 @@ namespace platform::fake {
 // handlers that the test queued for it, so a test can make an event arrive in
 // the middle of a routine.
 class EventLoop : public platform::EventLoop {
-  public:
+public:
     void ProcessPendingEvents() override;
 
     int passes() const { return passes_; }
@@ -19,7 +19,7 @@ class EventLoop : public platform::EventLoop {
     // Queues a handler that runs once, on the next pass.
     void Post(std::function<void()> handler);
 
-  private:
+private:
     int passes_ = 0;
     std::vector<std::function<void()>> pending_;
 };
