@@ -2,6 +2,7 @@
 
 #include "app/cli/effect_command.h"
 #include "app/cli/fade_command.h"
+#include "app/cli/show_command.h"
 
 namespace cli {
 
@@ -18,6 +19,7 @@ constexpr const char* kUsage =
     "  fade    fade text through two to ten colors\n"
     "  effect  apply a text effect: look-alike letters, slang, flipped words,\n"
     "          nested tags or a word count\n"
+    "  show    show faded text in its colors in a terminal\n"
     "\n"
     "Run 'fader <command> --help' for the options of a command.\n";
 
@@ -39,6 +41,9 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
     }
     if (command == "effect") {
         return RunEffectCommand(args.subspan(1), in, out, err);
+    }
+    if (command == "show") {
+        return RunShowCommand(args.subspan(1), in, out, err, DetectShowOutput(out));
     }
     err << "fader: unknown command '" << command << "'\n\n" << kUsage;
     return kExitUsage;

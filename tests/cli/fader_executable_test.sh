@@ -26,4 +26,13 @@ check "effect argument" "$("$fader" effect slang -- 'You are')" "jo0 be"
 check "effect stdin lines" "$(printf 'a b\nc\n' | "$fader" effect count)" "$(printf '2\n1')"
 "$fader" effect shout hi >/dev/null 2>&1
 check "unknown effect exit status" "$?" "2"
+check "show through a pipe" \
+    "$("$fader" fade --colors '#000000,#0000FF' hello | "$fader" show)" "hello"
+if command -v script >/dev/null 2>&1; then
+    # On a terminal each character comes in its own color.
+    shown="$(NO_COLOR= script -qec "'$fader' show '<Font Color=#000033>h<Font Color=#0000FF>i'" /dev/null |
+        od -An -c | tr -d ' \n')"
+    check "show on a terminal" "$shown" \
+        "033[0;38;2;0;0;51mh033[0;38;2;0;0;255mi033[0m\\r\\n"
+fi
 exit $fail

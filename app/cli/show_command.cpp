@@ -1,0 +1,194 @@
+#include "app/cli/show_command.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+
+#include "app/cli/cli.h"
+#include "app/cli/console.h"
+#include "core/utf8.h"
+#include "platform/drawing_surface.h"
+#include "platform/terminal.h"
+#include "preview/faded_text_drawing.h"
+
+namespace cli {
+
+namespace {
+
+constexpr const char* kShowUsage =
+    "usage: fader show [--] [TEXT]\n"
+    "\n"
+    "Shows faded text as a chat room would: every character in the color of the\n"
+    "<Font Color=#RRGGBB> tag ahead of it, with <b>, <i>, <u> and <s> honoured\n"
+    "and a carriage return or \"+chr13+\" starting a new line. Other tags are\n"
+    "passed over. Without TEXT, shows every line of standard input.\n"
+    "\n"
+    "Colors need a terminal that shows 24-bit color. When standard output is\n"
+    "not a terminal, or NO_COLOR is set, only the characters are printed.\n"
+    "\n"
+    "example: fader fade --colors '#000000,#0000FF' hello | fader show\n";
+
+// The font settings that the terminal shows a character with.
+struct Pen {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethru = false;
+    std::int32_t color = 0;
+
+    friend bool operator==(const Pen&, const Pen&) = default;
+};
+
+// A drawing surface that prints the characters of one text in order, each
+// line of the drawing on a line of its own. Faces, sizes and the small raise
+// of "<sup>" and "<sub>" are beyond a terminal and left out.
+class TerminalSurface : public platform::DrawingSurface {
+  public:
+    TerminalSurface(std::ostream& out, ShowOutput output) : out_(out), output_(output) {}
+
+    platform::ScaleMode GetScaleMode() const override { return unit_; }
+    void SetScaleMode(platform::ScaleMode mode) override { unit_ = mode; }
+    void SetFontName(std::string_view) override {}
+    void SetFontSize(double) override {}
+    void SetFontBold(bool on) override { pen_.bold = on; }
+    void SetFontItalic(bool on) override { pen_.italic = on; }
+    void SetFontUnderline(bool on) override { pen_.underline = on; }
+    void SetFontStrikethru(bool on) override { pen_.strikethru = on; }
+    void SetAutoRedraw(bool) override {}
+    void SetForeColor(std::int32_t color) override { pen_.color = color; }
+    void Clear() override { line_ = 0; }
+    void SetCurrentX(double) override {}
+    void SetCurrentY(double y) override { y_ = y; }
+    void PrintTransparent(std::string_view text) override;
+    double TextWidth(std::string_view text) const override {
+        return static_cast<double>(core::CharCount(text));
+    }
+
+    // Ends the text's last line.
+    void EndText() {
+        ResetPen();
+        out_ << '\n';
+    }
+
+  private:
+    void ResetPen() {
+        if (shown_) {
+            out_ << "\x1b[0m";
+            shown_.reset();
+        }
+    }
+    void ShowPen();
+    void WriteVisible(std::string_view character);
+
+    std::ostream& out_;
+    ShowOutput output_;
+    platform::ScaleMode unit_ = platform::ScaleMode::kPixels;
+    Pen pen_;
+    std::optional<Pen> shown_;  // what the terminal is set to, if we set it
+    double y_ = 0;
+    long line_ = 0;
+};
+
+void TerminalSurface::PrintTransparent(std::string_view text) {
+    // A raised or lowered character stays on its line.
+    const long line = std::lround(y_ / preview::kLineHeight);
+    if (line > line_) {
+        ResetPen();
+        out_ << std::string(static_cast<std::size_t>(line - line_), '\n');
+        line_ = line;
+    }
+    if (output_ == ShowOutput::kColorTerminal) {
+        ShowPen();
+    }
+    for (std::size_t pos = 0; pos < text.size(); pos += core::CharSize(text, pos)) {
+        WriteVisible(text.substr(pos, core::CharSize(text, pos)));
+    }
+}
+
+void TerminalSurface::ShowPen() {
+    if (shown_ == pen_) {
+        return;
+    }
+    const auto color = static_cast<std::uint32_t>(pen_.color);
+    out_ << "\x1b[0" << (pen_.bold ? ";1" : "") << (pen_.italic ? ";3" : "")
+         << (pen_.underline ? ";4" : "") << (pen_.strikethru ? ";9" : "") << ";38;2;"
+         << (color & 0xFF) << ';' << (color >> 8 & 0xFF) << ';' << (color >> 16 & 0xFF) << 'm';
+    shown_ = pen_;
+}
+
+// A control character written to a terminal would act instead of showing
+// (an escape could rewrite the screen), so it is shown by its symbol.
+void TerminalSurface::WriteVisible(std::string_view character) {
+    if (output_ == ShowOutput::kPlain) {
+        out_ << character;
+        return;
+    }
+    const char32_t c = core::DecodeChar(character, 0);
+    std::string shown;
+    if (c < 0x20) {
+        core::AppendCodePoint(shown, 0x2400 + c);  // the Control Pictures block
+    } else if (c == 0x7F) {
+        core::AppendCodePoint(shown, 0x2421);
+    } else if ((c >= 0x80 && c <= 0x9F) || c == core::kInvalidCodePoint) {
+        core::AppendCodePoint(shown, 0xFFFD);
+    } else {
+        shown = character;
+    }
+    out_ << shown;
+}
+
+}  // namespace
+
+ShowOutput DetectShowOutput(const std::ostream& out) {
+    if (&out != &std::cout || !platform::StdoutTakesAnsiColors()) {
+        return ShowOutput::kPlain;
+    }
+    const char* noColor = std::getenv("NO_COLOR");
+    return noColor != nullptr && *noColor != '\0' ? ShowOutput::kTerminal
+                                                  : ShowOutput::kColorTerminal;
+}
+
+int RunShowCommand(std::span<const std::string> args, std::istream& in, std::ostream& out,
+                   std::ostream& err, ShowOutput output) {
+    std::optional<std::string> text;
+    bool optionsEnded = false;
+    for (const std::string& arg : args) {
+        if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+            if (arg == "--") {
+                optionsEnded = true;
+                continue;
+            }
+            if (arg == "--help" || arg == "-h") {
+                out << kShowUsage;
+                return kExitOk;
+            }
+            err << "fader show: unknown option '" << arg << "'\n\n" << kShowUsage;
+            return kExitUsage;
+        }
+        if (text) {
+            err << "fader show: give the text as one argument (quote it): '" << arg
+                << "' is one too many\n\n"
+                << kShowUsage;
+            return kExitUsage;
+        }
+        text = arg;
+    }
+
+    TerminalSurface surface(out, output);
+    NoEvents events;
+    const auto show = [&](std::string_view faded) {
+        preview::DrawFadedTextArial(surface, faded, events);
+        surface.EndText();
+        return true;
+    };
+    if (text) {
+        show(*text);
+    } else {
+        ForEachInputLine(in, show);
+    }
+    return kExitOk;
+}
+
+}  // namespace cli
