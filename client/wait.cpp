@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <cmath>
-#include <cstdint>
 #include <string>
 
 namespace client {
@@ -68,9 +66,12 @@ double SecondsSince(const platform::Services& services, std::chrono::steady_cloc
 }
 
 // At most a day per wait for an event; the loop waits again for the rest.
+// Never 0, so that a wait always moves time on.
 std::chrono::milliseconds Timeout(double seconds) {
-    const double ms = std::ceil(std::min(seconds, 86400.0) * 1000.0);
-    return std::chrono::milliseconds(static_cast<std::int64_t>(std::max(ms, 1.0)));
+    const auto exact = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double>(std::min(seconds, 86400.0)));
+    return std::max(std::chrono::ceil<std::chrono::milliseconds>(exact),
+                    std::chrono::milliseconds(1));
 }
 
 }  // namespace
