@@ -23,6 +23,11 @@ class WindowSearchTest : public ClientTest {
     std::vector<WindowHandle> kids;
 };
 
+struct SearchCase {
+    const char* wanted;
+    WindowHandle found;
+};
+
 TEST_F(WindowSearchTest, ClassNameOfFillsTwoHundredFiftyCharacters) {
     const WindowHandle w = desktop.AddWindow(0, "RICHCNTL", "");
     EXPECT_EQ(ClassNameOf(services, w), "RICHCNTL" + std::string(242, '\0'));
@@ -32,10 +37,7 @@ TEST_F(WindowSearchTest, ClassNameOfFillsTwoHundredFiftyCharacters) {
 TEST_F(WindowSearchTest, FindChildByClassTestsTheBeginningOfTheClassName) {
     const WindowHandle parent =
         AddParent({{"_AOL_Static", ""}, {"RICHCNTL", ""}, {"_AOL_Listbox", ""}, {"RICHCNTL", ""}});
-    const struct {
-        const char* wanted;
-        WindowHandle found;
-    } cases[] = {
+    const SearchCase cases[] = {
         {"RICHCNTL", kids[1]},
         {"richcntl", kids[1]},
         {"RICH", kids[1]},
@@ -86,10 +88,7 @@ TEST_F(WindowSearchTest, FindChildByTitleFindsTheFirstTitleThatBeginsWithTheText
                                            {"AOL Child", "Re: Send Instant Message"},
                                            {"AOL Child", "Send Instant Message to Bob"},
                                            {"AOL Child", "Send Instant Message"}});
-    const struct {
-        const char* wanted;
-        WindowHandle found;
-    } cases[] = {
+    const SearchCase cases[] = {
         {"Send Instant Message", kids[3]},
         {"send instant MESSAGE", kids[3]},
         {"Buddy List Window", kids[1]},

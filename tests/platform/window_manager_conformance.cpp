@@ -12,10 +12,7 @@ using Received = std::vector<std::pair<std::uintptr_t, std::intptr_t>>;
 
 TEST_P(WindowManagerConformance, ChildrenAreListedInCreationOrder) {
     auto& wm = backend->windows();
-    const WindowHandle parent = backend->Create(0, "FaderConfParent", "parent");
-    const WindowHandle a = backend->Create(parent, "FaderConfA", "a");
-    const WindowHandle b = backend->Create(parent, "FaderConfB", "b");
-    const WindowHandle c = backend->Create(parent, "FaderConfA", "c");
+    const auto [parent, a, b, c] = CreateFamily();
 
     EXPECT_EQ(wm.FirstChild(parent), a);
     EXPECT_EQ(wm.NextSibling(a), b);
@@ -26,10 +23,7 @@ TEST_P(WindowManagerConformance, ChildrenAreListedInCreationOrder) {
 
 TEST_P(WindowManagerConformance, ChildSearchComparesClassAndTitleWithoutCase) {
     auto& wm = backend->windows();
-    const WindowHandle parent = backend->Create(0, "FaderConfParent", "parent");
-    const WindowHandle a = backend->Create(parent, "FaderConfA", "First");
-    const WindowHandle b = backend->Create(parent, "FaderConfB", "Second");
-    const WindowHandle c = backend->Create(parent, "FaderConfA", "Third");
+    const auto [parent, a, b, c] = CreateFamily();
 
     EXPECT_EQ(wm.FindChild(parent, 0, "FADERCONFA", std::nullopt), a);
     EXPECT_EQ(wm.FindChild(parent, a, "faderconfa", std::nullopt), c);
@@ -88,14 +82,12 @@ TEST_P(WindowManagerConformance, WindowZeroIsNoWindow) {
 
 TEST_P(WindowManagerConformance, ADestroyedWindowIsNoWindow) {
     auto& wm = backend->windows();
-    const WindowHandle parent = backend->Create(0, "FaderConfParent", "parent");
-    const WindowHandle a = backend->Create(parent, "FaderConfA", "a");
-    const WindowHandle b = backend->Create(parent, "FaderConfB", "b");
-    const WindowHandle underA = backend->Create(a, "FaderConfC", "c");
+    const auto [parent, a, b, c] = CreateFamily();
+    const WindowHandle underA = backend->Create(a, "FaderConfC", "");
     backend->Destroy(a);
 
     EXPECT_EQ(wm.FirstChild(parent), b);
-    EXPECT_EQ(wm.FindChild(parent, 0, "FaderConfA", std::nullopt), 0u);
+    EXPECT_EQ(wm.FindChild(parent, 0, "FaderConfA", std::nullopt), c);
     EXPECT_EQ(wm.ClassName(a, 250), "");
     EXPECT_EQ(wm.ClassName(underA, 250), "");
     EXPECT_EQ(wm.Send(a, kWmGetTextLength, 0, 0), 0);
@@ -181,10 +173,7 @@ TEST_P(WindowManagerConformance, ShowWindowAnswersWhetherTheWindowWasVisible) {
 
 TEST_P(WindowManagerConformance, SetWindowPosMovesAChildInWindowOrder) {
     auto& wm = backend->windows();
-    const WindowHandle parent = backend->Create(0, "FaderConfParent", "");
-    const WindowHandle a = backend->Create(parent, "FaderConfA", "");
-    const WindowHandle b = backend->Create(parent, "FaderConfA", "");
-    const WindowHandle c = backend->Create(parent, "FaderConfA", "");
+    const auto [parent, a, b, c] = CreateFamily();
     constexpr std::uint32_t kKeepRect = kSwpNoMove | kSwpNoSize | kSwpNoActivate;
 
     EXPECT_TRUE(wm.SetWindowPos(c, kHwndTop, 0, 0, 0, 0, kKeepRect));

@@ -42,6 +42,17 @@ class WindowManagerConformance : public ::testing::TestWithParam<BackendFactory>
   protected:
     void SetUp() override { backend = GetParam()(); }
 
+    // A top-level parent with three children, in this order.
+    struct Family {
+        WindowHandle parent, a, b, c;
+    };
+    Family CreateFamily() {
+        const WindowHandle parent = backend->Create(0, "FaderConfParent", "parent");
+        return {parent, backend->Create(parent, "FaderConfA", "First"),
+                backend->Create(parent, "FaderConfB", "Second"),
+                backend->Create(parent, "FaderConfA", "Third")};
+    }
+
     std::unique_ptr<Backend> backend;
 };
 
