@@ -3,8 +3,10 @@
 // prepared result). Run: build/bench/fade_bench
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "fade/fade_four.h"
 #include "fade/fade_two.h"
@@ -14,6 +16,9 @@ namespace {
 class NoEvents : public platform::EventLoop {
 public:
     void ProcessPendingEvents() override {}
+    void WaitForEvent(std::chrono::milliseconds timeout) override {
+        std::this_thread::sleep_for(timeout);
+    }
 };
 
 std::string Line(std::int64_t length) {

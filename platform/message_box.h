@@ -7,7 +7,7 @@ namespace platform {
 // The program's modal message box: the text, one OK button, no icon, and the
 // program's title as its caption. Show returns when the user has closed it.
 class MessageBoxService {
-public:
+  public:
     virtual ~MessageBoxService() = default;
     virtual void Show(std::string_view text) = 0;
 };

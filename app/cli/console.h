@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <ostream>
+#include <thread>
 
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
@@ -11,6 +13,9 @@ namespace cli {
 class NoEvents : public platform::EventLoop {
 public:
     void ProcessPendingEvents() override {}
+    void WaitForEvent(std::chrono::milliseconds timeout) override {
+        std::this_thread::sleep_for(timeout);
+    }
 };
 
 // Message boxes of a command-line run go to standard error.

@@ -2,6 +2,8 @@
 
 namespace platform::fake {
 
-void MessageBoxService::Show(std::string_view text) { shown_.emplace_back(text); }
+void MessageBoxService::Show(std::string_view text) {
+    shown_.emplace_back(text);
+}
 
 }  // namespace platform::fake

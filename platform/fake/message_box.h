@@ -9,12 +9,12 @@ namespace platform::fake {
 
 // Keeps the text of every message box shown, in order; each is "closed" at once.
 class MessageBoxService : public platform::MessageBoxService {
-public:
+  public:
     void Show(std::string_view text) override;
 
     const std::vector<std::string>& shown() const { return shown_; }
 
-private:
+  private:
     std::vector<std::string> shown_;
 };
 

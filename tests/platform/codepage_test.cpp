@@ -33,7 +33,9 @@ TEST(CodePage, TheSystemsOwnLiteralsSurvive) {
 TEST(CodePage, CharactersTheCodePageLacksBecomeQuestionMarks) {
     EXPECT_EQ(ToCodePage("a😀b"), "a?b");
     EXPECT_EQ(ToCodePage("Ω→"), "??");
-    EXPECT_EQ(ToCodePage("a\xFF" "b"), "a?b");  // ill-formed UTF-8
+    EXPECT_EQ(ToCodePage("a\xFF"
+                         "b"),
+              "a?b");  // ill-formed UTF-8
     EXPECT_EQ(FromCodePage(ToCodePage("Ω")), "?");
 }
 

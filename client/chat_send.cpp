@@ -1,0 +1,22 @@
+#include "client/chat_send.h"
+
+#include "client/chat_room.h"
+#include "client/wait.h"
+#include "client/window_search.h"
+#include "client/window_text.h"
+
+namespace client {
+
+void ChatSend(const platform::Services& services, std::string_view line) {
+    const platform::WindowHandle room = FindChatRoom(services);
+    if (room == 0) {
+        return;
+    }
+    const platform::WindowHandle input = FindSecondChildByClass(services, room, "RICHCNTL");
+    SetText(services, input, line);
+    services.windows.Send(input, platform::kWmChar, '\r', 0);
+    // Gives the client a moment to send the line before the box is used again.
+    WaitSeconds(services, 0.079);
+}
+
+}  // namespace client

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/services.h"
+
+namespace client {
+
+// Sends one line to the chat room: writes it into the room's input box,
+// types Enter there and waits 0.079 seconds. Without a chat room it does
+// nothing and does not wait.
+void ChatSend(const platform::Services& services, std::string_view line);
+
+}  // namespace client

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fake/desktop.h"
+
+namespace standin {
+
+// A chat room of the stand-in client: its windows and the lines it received.
+struct ChatRoom {
+    platform::WindowHandle window = 0;
+    platform::WindowHandle view = 0;     // first "RICHCNTL": the room's text
+    platform::WindowHandle members = 0;  // "_AOL_Listbox"
+    platform::WindowHandle input = 0;    // second "RICHCNTL": the chat input box
+    std::vector<platform::WindowHandle> icons;
+    std::vector<std::string> lines;  // UTF-8
+};
+
+// A stand-in for the online client on the fake desktop: the client's window
+// tree as the automation relies on it, and the client's answers to the
+// messages the automation sends. A chat input box sends its text to its
+// room on Enter and empties itself; the address box goes to the keyword in
+// it on Enter. Both boxes take typed characters like an edit box.
+class ChatClient {
+  public:
+    struct Options {
+        std::string frameTitle = "America  Online";
+    };
+
+    // The process the client's windows belong to.
+    static constexpr std::uint32_t kProcessId = 4242;
+    static constexpr int kToolbarIcons = 10;
+
+    explicit ChatClient(platform::fake::Desktop& desktop) : ChatClient(desktop, Options()) {}
+    ChatClient(platform::fake::Desktop& desktop, Options options);
+    ChatClient(const ChatClient&) = delete;
+    ChatClient& operator=(const ChatClient&) = delete;
+
+    // Opens a chat room as the last document window in window order.
+    const ChatRoom& AddChatRoom(std::string_view title = "Town Square - Lobby 12");
+
+    // Opens a document window with direct children of the given classes, in
+    // that order, as the last document window.
+    platform::WindowHandle AddDocument(std::string_view title,
+                                       const std::vector<std::string_view>& childClasses = {});
+
+    // Types text into a window key by key as a person would, through the
+    // input queue: WM_CHAR for each character, and WM_KEYDOWN, WM_CHAR and
+    // WM_KEYUP for a "\r". The keys arrive on the event loop's next pass.
+    void Type(platform::WindowHandle window, std::string_view text);
+
+    platform::WindowHandle frame() const { return frame_; }
+    platform::WindowHandle mdiClient() const { return mdiClient_; }
+    platform::WindowHandle toolbar() const { return toolbar_; }
+    platform::WindowHandle innerToolbar() const { return innerToolbar_; }
+    platform::WindowHandle addressCombo() const { return addressCombo_; }
+    platform::WindowHandle addressBox() const { return addressBox_; }
+    const std::vector<platform::WindowHandle>& toolbarIcons() const { return toolbarIcons_; }
+
+    // The lines of the first room opened, for the common case of one room.
+    const std::vector<std::string>& roomLines() const;
+    const std::deque<ChatRoom>& rooms() const { return rooms_; }
+
+    // The keywords and addresses the client went to, in order.
+    const std::vector<std::string>& keywords() const { return keywords_; }
+
+  private:
+    platform::WindowHandle Add(platform::WindowHandle parent, std::string_view className,
+                               std::string_view title, platform::fake::Procedure procedure = {});
+    // An edit box's answer to a typed character other than Enter.
+    void TypeInto(platform::WindowHandle box, std::uintptr_t code);
+
+    platform::fake::Desktop& desktop_;
+    platform::WindowHandle frame_ = 0;
+    platform::WindowHandle mdiClient_ = 0;
+    platform::WindowHandle toolbar_ = 0;
+    platform::WindowHandle innerToolbar_ = 0;
+    platform::WindowHandle addressCombo_ = 0;
+    platform::WindowHandle addressBox_ = 0;
+    std::vector<platform::WindowHandle> toolbarIcons_;
+    std::deque<ChatRoom> rooms_;  // a deque keeps each room where its box's procedure finds it
+    std::vector<std::string> keywords_;
+};
+
+}  // namespace standin

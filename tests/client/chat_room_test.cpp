@@ -1,0 +1,102 @@
+#include "client/chat_room.h"
+
+#include "standin/chat_client.h"
+#include "tests/client/client_test_fixture.h"
+
+namespace client {
+namespace {
+
+using platform::WindowHandle;
+
+class ChatRoomTest : public ClientTest {
+  protected:
+    standin::ChatClient aol{desktop};
+};
+
+TEST(ChatRoomWithoutClient, CostsAllHundredPassesAndFindsNothing) {
+    platform::fake::System system;
+    EXPECT_EQ(FindChatRoom(system.services), 0u);
+    EXPECT_EQ(system.events.passes(), 100);
+    EXPECT_EQ(ChatInputWindow(system.services), 0u);
+}
+
+TEST_F(ChatRoomTest, NoRoomOpenCostsAllHundredPasses) {
+    aol.AddDocument("Welcome, Tester!");
+    EXPECT_EQ(FindChatRoom(services), 0u);
+    EXPECT_EQ(events.passes(), 100);
+}
+
+TEST_F(ChatRoomTest, ARoomThatIsTheFirstChildIsFoundWithoutAPass) {
+    const auto& room = aol.AddChatRoom();
+    EXPECT_EQ(FindChatRoom(services), room.window);
+    EXPECT_EQ(events.passes(), 0);
+    EXPECT_EQ(ChatInputWindow(services), room.input);
+}
+
+TEST_F(ChatRoomTest, DocumentsWithOnlyOneOfTheTwoChildrenArePassedOver) {
+    aol.AddDocument("Rich text only", {"RICHCNTL", "RICHCNTL"});
+    aol.AddDocument("List only", {"_AOL_Listbox"});
+    const auto& room = aol.AddChatRoom();
+    EXPECT_EQ(FindChatRoom(services), room.window);
+    EXPECT_EQ(events.passes(), 2);  // one for each window after the first
+}
+
+TEST_F(ChatRoomTest, OfTwoRoomsTheOneOnTopIsFound) {
+    const auto& lobby = aol.AddChatRoom("Lobby");
+    const auto& other = aol.AddChatRoom("Other");
+    EXPECT_EQ(FindChatRoom(services), lobby.window);
+    desktop.SetWindowPos(other.window, platform::kHwndTop, 0, 0, 0, 0,
+                         platform::kSwpNoMove | platform::kSwpNoSize);
+    EXPECT_EQ(FindChatRoom(services), other.window);
+    EXPECT_EQ(ChatInputWindow(services), other.input);
+}
+
+TEST_F(ChatRoomTest, OnlyTheFirstHundredAndOneDocumentsAreLookedAt) {
+    for (int i = 0; i < 100; ++i) {
+        aol.AddDocument("Decoy");
+    }
+    const auto& room101 = aol.AddChatRoom();
+    EXPECT_EQ(FindChatRoom(services), room101.window);
+    EXPECT_EQ(events.passes(), 100);
+
+    desktop.SetWindowPos(aol.AddDocument("Decoy"), platform::kHwndTop, 0, 0, 0, 0,
+                         platform::kSwpNoMove | platform::kSwpNoSize);  // now 102nd
+    EXPECT_EQ(FindChatRoom(services), 0u);
+}
+
+TEST_F(ChatRoomTest, TheFrameIsTakenByClassWhateverItsTitle) {
+    platform::fake::System other;
+    standin::ChatClient renamed(other.desktop, {.frameTitle = "America Online"});
+    const auto& room = renamed.AddChatRoom();
+    EXPECT_EQ(FindChatRoom(other.services), room.window);
+}
+
+TEST_F(ChatRoomTest, EventsRunDuringTheSearchAndMayCloseTheWindowItStandsOn) {
+    const WindowHandle decoy = aol.AddDocument("Decoy");
+    const auto& room = aol.AddChatRoom();
+    // The first pass closes the window the walk stands on, which then has no
+    // next sibling: the walk runs out without finding the room.
+    events.Post([&] { desktop.Send(decoy, platform::kWmClose, 0, 0); });
+    EXPECT_EQ(FindChatRoom(services), 0u);
+    EXPECT_EQ(events.passes(), 100);
+    EXPECT_EQ(FindChatRoom(services), room.window);
+    EXPECT_EQ(events.passes(), 100);
+}
+
+TEST_F(ChatRoomTest, ARoomWithOneRichTextChildHasNoInputBox) {
+    aol.AddDocument("Half a room", {"RICHCNTL", "_AOL_Listbox"});
+    EXPECT_NE(FindChatRoom(services), 0u);
+    EXPECT_EQ(ChatInputWindow(services), 0u);
+}
+
+TEST_F(ChatRoomTest, WithoutARoomTheInputSearchFallsToTheTopLevelWindows) {
+    // The window manager's rule for a null parent, left as it is.
+    desktop.AddWindow(0, "RICHCNTL", "");
+    EXPECT_EQ(ChatInputWindow(services), 0u);
+    const WindowHandle top = desktop.AddWindow(0, "RICHCNTL", "");  // opens on top
+    EXPECT_NE(ChatInputWindow(services), 0u);
+    EXPECT_NE(ChatInputWindow(services), top);
+}
+
+}  // namespace
+}  // namespace client

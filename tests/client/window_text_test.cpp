@@ -1,0 +1,50 @@
+#include "client/window_text.h"
+
+#include <string>
+
+#include "tests/client/client_test_fixture.h"
+
+namespace client {
+namespace {
+
+using platform::WindowHandle;
+using platform::fake::Message;
+
+TEST_F(ClientTest, SetTextReplacesAndGetTextReadsTheText) {
+    const WindowHandle box = desktop.AddWindow(0, "RICHCNTL", "typed by the user");
+    EXPECT_EQ(GetText(services, box), "typed by the user");
+    SetText(services, box, "<Font Color=#FF0000>é€");
+    EXPECT_EQ(GetText(services, box), "<Font Color=#FF0000>é€");
+    SetText(services, box, "");
+    EXPECT_EQ(GetText(services, box), "");
+}
+
+TEST_F(ClientTest, TextTheCodePageLacksDoesNotSurvive) {
+    const WindowHandle box = desktop.AddWindow(0, "RICHCNTL", "");
+    SetText(services, box, "smile 😀 Ω");
+    EXPECT_EQ(GetText(services, box), "smile ? ?");
+}
+
+TEST_F(ClientTest, GetTextOfNoWindowIsEmpty) {
+    EXPECT_EQ(GetText(services, 0), "");
+    SetText(services, 0, "nothing happens");
+    const WindowHandle gone = desktop.AddWindow(0, "RICHCNTL", "text");
+    desktop.DestroyWindow(gone);
+    EXPECT_EQ(GetText(services, gone), "");
+}
+
+TEST_F(ClientTest, GetTextReturnsAsManyCharactersAsTheWindowReports) {
+    // A window that reports 8 characters but copies only three.
+    const WindowHandle box =
+        desktop.AddWindow(0, "RICHCNTL", "abc", [&](WindowHandle window, const Message& m) {
+            return m.id == platform::kWmGetTextLength ? std::intptr_t{8}
+                                                      : desktop.DefaultProcedure(window, m);
+        });
+    EXPECT_EQ(GetText(services, box), std::string("abc\0    ", 8));
+    const auto& request = desktop.log().back();
+    EXPECT_EQ(request.id, platform::kWmGetText);
+    EXPECT_EQ(request.wParam, 9u);  // the buffer with its NUL
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,107 @@
+#include "standin/chat_client.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/system.h"
+
+namespace standin {
+namespace {
+
+using platform::WindowHandle;
+
+class ChatClientTest : public ::testing::Test {
+  protected:
+    std::vector<std::string> ChildClasses(WindowHandle parent) {
+        std::vector<std::string> classes;
+        for (WindowHandle w = desktop.FirstChild(parent); w != 0; w = desktop.NextSibling(w)) {
+            classes.push_back(desktop.ClassName(w, 250));
+        }
+        return classes;
+    }
+
+    void SendChar(WindowHandle box, std::uintptr_t code) {
+        desktop.Send(box, platform::kWmChar, code, 0);
+    }
+
+    platform::fake::System system;
+    platform::fake::Desktop& desktop = system.desktop;
+    ChatClient aol{desktop};
+};
+
+TEST_F(ChatClientTest, BuildsTheClientWindowTree) {
+    const auto& room = aol.AddChatRoom("Lobby");
+    EXPECT_EQ(desktop.FindTopLevel("AOL Frame25", "America  Online"), aol.frame());
+    EXPECT_EQ(ChildClasses(aol.frame()), (std::vector<std::string>{"AOL Toolbar", "MDIClient"}));
+    EXPECT_EQ(ChildClasses(aol.toolbar()), std::vector<std::string>{"_AOL_Toolbar"});
+    EXPECT_GE(aol.toolbarIcons().size(), 7u);
+    EXPECT_EQ(desktop.FindChild(aol.innerToolbar(), 0, "_AOL_Combobox", std::nullopt),
+              aol.addressCombo());
+    EXPECT_EQ(ChildClasses(aol.addressCombo()), std::vector<std::string>{"Edit"});
+    EXPECT_EQ(desktop.ClassName(room.window, 250), "AOL Child");
+    EXPECT_EQ(desktop.WindowText(room.window, 250), "Lobby");
+    EXPECT_EQ(ChildClasses(room.window),
+              (std::vector<std::string>{"_AOL_Static", "RICHCNTL", "_AOL_Listbox", "RICHCNTL",
+                                        "_AOL_Icon", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon",
+                                        "_AOL_Icon", "_AOL_ComboBox"}));
+    EXPECT_EQ(desktop.ProcessIdOf(room.input), ChatClient::kProcessId);
+    EXPECT_NE(desktop.ProcessIdOf(room.input), platform::fake::kOwnProcessId);
+}
+
+TEST_F(ChatClientTest, EnterInTheInputBoxSendsItsTextAsOneLineAndEmptiesIt) {
+    const auto& room = aol.AddChatRoom();
+    desktop.SendText(room.input, platform::kWmSetText, 0, "Grüße");
+    SendChar(room.input, 13);
+    aol.Type(room.input, "héllo!\b?\r");
+    system.events.ProcessPendingEvents();
+
+    EXPECT_EQ(aol.roomLines(), (std::vector<std::string>{"Grüße", "héllo?"}));
+    EXPECT_EQ(desktop.Text(room.input), "");
+}
+
+TEST_F(ChatClientTest, EachRoomKeepsItsOwnLines) {
+    const auto& one = aol.AddChatRoom("One");
+    const auto& two = aol.AddChatRoom("Two");
+    aol.Type(two.input, "to two\r");
+    system.events.ProcessPendingEvents();
+    EXPECT_TRUE(one.lines.empty());
+    EXPECT_EQ(two.lines, std::vector<std::string>{"to two"});
+}
+
+TEST_F(ChatClientTest, AnObserverOfTheInputBoxActsBeforeTheBoxSends) {
+    const auto& room = aol.AddChatRoom();
+    std::vector<std::uintptr_t> keys;
+    desktop.AddObserver(room.input, [&](WindowHandle box, const platform::fake::Message& m) {
+        if (m.id == platform::kWmKeyDown || m.id == platform::kWmChar ||
+            m.id == platform::kWmKeyUp) {
+            keys.push_back(m.wParam);
+        }
+        if (m.id == platform::kWmChar && m.wParam == 13) {
+            desktop.SendText(box, platform::kWmSetText, 0, "<b>" + desktop.Text(box) + "</b>");
+        }
+    });
+    aol.Type(room.input, "hi\r");
+    system.events.ProcessPendingEvents();
+
+    EXPECT_EQ(aol.roomLines(), std::vector<std::string>{"<b>hi</b>"});
+    EXPECT_EQ(keys, (std::vector<std::uintptr_t>{'h', 'i', 13, 13, 13}));
+}
+
+TEST_F(ChatClientTest, TheAddressBoxGoesToItsKeywordOnEnter) {
+    const WindowHandle box = aol.addressBox();
+    desktop.SendText(box, platform::kWmSetText, 0, "im");
+    SendChar(box, ' ');
+    SendChar(box, 13);
+    desktop.SendText(box, platform::kWmSetText, 0, "");
+    aol.Type(box, "aol://1722:Lobby\r");
+    system.events.ProcessPendingEvents();
+    desktop.SendText(box, platform::kWmSetText, 0, " ");
+    SendChar(box, 13);  // a blank box goes nowhere
+
+    EXPECT_EQ(aol.keywords(), (std::vector<std::string>{"im", "aol://1722:Lobby"}));
+}
+
+}  // namespace
+}  // namespace standin
