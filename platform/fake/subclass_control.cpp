@@ -1,0 +1,23 @@
+#include "platform/fake/subclass_control.h"
+
+namespace platform::fake {
+
+void SubclassControl::Attach(WindowHandle window) {
+    if (observer_) {
+        desktop_.RemoveObserver(*observer_);
+        observer_.reset();
+    }
+    window_ = window;
+    if (window == 0) {
+        return;
+    }
+    ++attachments_;
+    observer_ = desktop_.AddObserver(window, [this](WindowHandle target, const Message& message) {
+        if (message.id == kWmChar && handler_) {
+            handler_(target, message.id, static_cast<std::int32_t>(message.wParam),
+                     static_cast<std::int32_t>(message.lParam));
+        }
+    });
+}
+
+}  // namespace platform::fake

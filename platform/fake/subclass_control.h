@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/fake/desktop.h"
+#include "platform/subclass_control.h"
+
+namespace platform::fake {
+
+// The subclassing control on the fake desktop. Like the real one it reports
+// the attached window's character messages (WM_CHAR), before the window
+// handles them: one report for each Enter a person types.
+class SubclassControl : public platform::SubclassControl {
+  public:
+    explicit SubclassControl(Desktop& desktop) : desktop_(desktop) {}
+    ~SubclassControl() override { Attach(0); }
+    SubclassControl(const SubclassControl&) = delete;
+    SubclassControl& operator=(const SubclassControl&) = delete;
+
+    void Attach(WindowHandle window) override;
+    WindowHandle Attached() const override { return window_; }
+    void SetHandler(Handler handler) override { handler_ = std::move(handler); }
+
+    // How many times a window was attached, for tests of re-attaching.
+    int attachments() const { return attachments_; }
+
+  private:
+    Desktop& desktop_;
+    Handler handler_;
+    WindowHandle window_ = 0;
+    std::optional<int> observer_;
+    int attachments_ = 0;
+};
+
+}  // namespace platform::fake
