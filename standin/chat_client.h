@@ -18,6 +18,9 @@ struct ChatRoom {
     platform::WindowHandle input = 0;    // second "RICHCNTL": the chat input box
     std::vector<platform::WindowHandle> icons;
     std::vector<std::string> lines;  // UTF-8
+    // The member list's item data, one for each entry: the address of the
+    // entry's record in the client's memory.
+    std::vector<std::uint32_t> memberEntries;
 };
 
 // A stand-in for the online client on the fake desktop: the client's window
@@ -42,6 +45,10 @@ class ChatClient {
 
     // Opens a chat room as the last document window in window order.
     const ChatRoom& AddChatRoom(std::string_view title = "Town Square - Lobby 12");
+
+    // Adds an entry to the room's member list, with `itemData` as the entry's
+    // item data (LB_GETITEMDATA).
+    void AddMemberEntry(const ChatRoom& room, std::uint32_t itemData);
 
     // Opens a document window with direct children of the given classes, in
     // that order, as the last document window.
