@@ -21,8 +21,6 @@ constexpr std::uint64_t kNameOffset = 6;
 constexpr std::size_t kNameSize = 16;
 constexpr char kFiller = '\xCC';
 
-constexpr std::uintptr_t kEnter = '\r';
-
 std::string LittleEndian32(std::uint32_t value) {
     std::string bytes(4, '\0');
     for (char& byte : bytes) {
@@ -32,13 +30,6 @@ std::string LittleEndian32(std::uint32_t value) {
     return bytes;
 }
 
-std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string_view::npos
-               ? std::string()
-               : std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 }  // namespace
 
 AutomationWindows::AutomationWindows(ChatClient& client, platform::fake::Desktop& desktop,
@@ -46,18 +37,14 @@ AutomationWindows::AutomationWindows(ChatClient& client, platform::fake::Desktop
                                      platform::fake::ProcessMemory& memory)
     : client_(client), desktop_(desktop), events_(events), memory_(memory) {
     memory_.AddProcess(ChatClient::kProcessId);
-    observers_.push_back(
-        desktop_.AddObserver(client_.addressBox(), [this](WindowHandle box, const Message& m) {
-            if (m.id != platform::kWmChar || m.wParam != kEnter) {
-                return;
-            }
-            const std::string keyword = core::ToLower(Trimmed(desktop_.Text(box)));
-            if (keyword == "im") {
-                OpenLater([this] { OpenInstantMessage(); });
-            } else if (keyword == "buddyview") {
-                OpenLater([this] { OpenBuddyList(); });
-            }
-        }));
+    client_.AddKeywordListener([this](std::string_view keyword) {
+        const std::string lower = core::ToLower(keyword);
+        if (lower == "im") {
+            OpenLater([this] { OpenInstantMessage(); });
+        } else if (lower == "buddyview") {
+            OpenLater([this] { OpenBuddyList(); });
+        }
+    });
     observers_.push_back(
         desktop_.AddObserver(client_.toolbarIcons().at(1), [this](WindowHandle, const Message& m) {
             if (m.id == platform::kWmLButtonUp) {

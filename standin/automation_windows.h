@@ -70,7 +70,8 @@ enum class AfterSend {
 // (its second icon) and the buddy list's message button open their windows,
 // and a send button records what was sent and then does what AfterSend
 // says. The client answers after a delay, on the event loop, as a separate
-// process would.
+// process would. It registers itself with the client it extends, so it is
+// made after that client and goes together with it.
 class AutomationWindows {
   public:
     using duration = std::chrono::steady_clock::duration;

@@ -42,7 +42,10 @@ ChatClient::ChatClient(platform::fake::Desktop& desktop, Options options) : desk
         if (m.wParam == kEnter) {
             // The blank typed before Enter is no part of the keyword.
             if (std::string keyword = Trim(desktop_.Text(box)); !keyword.empty()) {
-                keywords_.push_back(std::move(keyword));
+                keywords_.push_back(keyword);
+                for (const auto& listener : keywordListeners_) {
+                    listener(keyword);
+                }
             }
         } else {
             TypeInto(box, m.wParam);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,12 @@ class ChatClient {
     // The keywords and addresses the client went to, in order.
     const std::vector<std::string>& keywords() const { return keywords_; }
 
+    // Calls `listener` with every keyword or address the client goes to from
+    // now on, so other windows of the stand-in can answer it.
+    void AddKeywordListener(std::function<void(std::string_view)> listener) {
+        keywordListeners_.push_back(std::move(listener));
+    }
+
   private:
     platform::WindowHandle Add(platform::WindowHandle parent, std::string_view className,
                                std::string_view title, platform::fake::Procedure procedure = {});
@@ -91,6 +98,7 @@ class ChatClient {
     std::vector<platform::WindowHandle> toolbarIcons_;
     std::deque<ChatRoom> rooms_;  // a deque keeps each room where its box's procedure finds it
     std::vector<std::string> keywords_;
+    std::vector<std::function<void(std::string_view)>> keywordListeners_;
 };
 
 }  // namespace standin
