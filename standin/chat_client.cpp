@@ -15,6 +15,7 @@ namespace {
 constexpr std::uintptr_t kEnter = '\r';
 constexpr std::uintptr_t kBackspace = '\b';
 constexpr int kRoomIcons = 5;
+constexpr std::intptr_t kLbErr = -1;
 
 std::string Trim(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -41,7 +42,10 @@ ChatClient::ChatClient(platform::fake::Desktop& desktop, Options options) : desk
         if (m.wParam == kEnter) {
             // The blank typed before Enter is no part of the keyword.
             if (std::string keyword = Trim(desktop_.Text(box)); !keyword.empty()) {
-                keywords_.push_back(std::move(keyword));
+                keywords_.push_back(keyword);
+                for (const auto& listener : keywordListeners_) {
+                    listener(keyword);
+                }
             }
         } else {
             TypeInto(box, m.wParam);
@@ -56,7 +60,19 @@ const ChatRoom& ChatClient::AddChatRoom(std::string_view title) {
     room.window = Add(mdiClient_, "AOL Child", title);
     Add(room.window, "_AOL_Static", title);
     room.view = Add(room.window, "RICHCNTL", "");
-    room.members = Add(room.window, "_AOL_Listbox", "");
+    room.members =
+        Add(room.window, "_AOL_Listbox", "", [this, &room](WindowHandle list, const Message& m) {
+            const auto& entries = room.memberEntries;
+            switch (m.id) {
+                case platform::kLbGetCount:
+                    return static_cast<std::intptr_t>(entries.size());
+                case platform::kLbGetItemData:
+                    return m.wParam < entries.size() ? static_cast<std::intptr_t>(entries[m.wParam])
+                                                     : kLbErr;
+                default:
+                    return desktop_.DefaultProcedure(list, m);
+            }
+        });
     room.input =
         Add(room.window, "RICHCNTL", "", [this, &room](WindowHandle box, const Message& m) {
             if (m.id != platform::kWmChar) {
@@ -75,6 +91,14 @@ const ChatRoom& ChatClient::AddChatRoom(std::string_view title) {
     }
     Add(room.window, "_AOL_ComboBox", "");
     return room;
+}
+
+void ChatClient::AddMemberEntry(const ChatRoom& room, std::uint32_t itemData) {
+    for (ChatRoom& each : rooms_) {
+        if (each.window == room.window) {
+            each.memberEntries.push_back(itemData);
+        }
+    }
 }
 
 WindowHandle ChatClient::AddDocument(std::string_view title,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ struct ChatRoom {
     platform::WindowHandle input = 0;    // second "RICHCNTL": the chat input box
     std::vector<platform::WindowHandle> icons;
     std::vector<std::string> lines;  // UTF-8
+    // The member list's item data, one for each entry: the address of the
+    // entry's record in the client's memory.
+    std::vector<std::uint32_t> memberEntries;
 };
 
 // A stand-in for the online client on the fake desktop: the client's window
@@ -42,6 +46,10 @@ class ChatClient {
 
     // Opens a chat room as the last document window in window order.
     const ChatRoom& AddChatRoom(std::string_view title = "Town Square - Lobby 12");
+
+    // Adds an entry to the room's member list, with `itemData` as the entry's
+    // item data (LB_GETITEMDATA).
+    void AddMemberEntry(const ChatRoom& room, std::uint32_t itemData);
 
     // Opens a document window with direct children of the given classes, in
     // that order, as the last document window.
@@ -68,6 +76,12 @@ class ChatClient {
     // The keywords and addresses the client went to, in order.
     const std::vector<std::string>& keywords() const { return keywords_; }
 
+    // Calls `listener` with every keyword or address the client goes to from
+    // now on, so other windows of the stand-in can answer it.
+    void AddKeywordListener(std::function<void(std::string_view)> listener) {
+        keywordListeners_.push_back(std::move(listener));
+    }
+
   private:
     platform::WindowHandle Add(platform::WindowHandle parent, std::string_view className,
                                std::string_view title, platform::fake::Procedure procedure = {});
@@ -84,6 +98,7 @@ class ChatClient {
     std::vector<platform::WindowHandle> toolbarIcons_;
     std::deque<ChatRoom> rooms_;  // a deque keeps each room where its box's procedure finds it
     std::vector<std::string> keywords_;
+    std::vector<std::function<void(std::string_view)>> keywordListeners_;
 };
 
 }  // namespace standin

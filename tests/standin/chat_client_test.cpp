@@ -103,5 +103,18 @@ TEST_F(ChatClientTest, TheAddressBoxGoesToItsKeywordOnEnter) {
     EXPECT_EQ(aol.keywords(), (std::vector<std::string>{"im", "aol://1722:Lobby"}));
 }
 
+TEST_F(ChatClientTest, TheMemberListAnswersWithItsEntriesItemData) {
+    const auto& room = aol.AddChatRoom();
+    aol.AddMemberEntry(room, 0x00401000);
+    aol.AddMemberEntry(room, 0xFFFFFFF0);
+    EXPECT_EQ(desktop.Send(room.members, platform::kLbGetCount, 0, 0), 2);
+    EXPECT_EQ(desktop.Send(room.members, platform::kLbGetItemData, 0, 0), 0x00401000);
+    // Addresses are 32-bit, whatever the size of the answer.
+    EXPECT_EQ(
+        static_cast<std::uint32_t>(desktop.Send(room.members, platform::kLbGetItemData, 1, 0)),
+        0xFFFFFFF0u);
+    EXPECT_EQ(desktop.Send(room.members, platform::kLbGetItemData, 2, 0), -1);  // LB_ERR
+}
+
 }  // namespace
 }  // namespace standin

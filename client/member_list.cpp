@@ -1,0 +1,104 @@
+#include "client/member_list.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "client/chat_room.h"
+#include "client/window_search.h"
+#include "core/remove_spaces.h"
+#include "core/utf8.h"
+#include "platform/codepage.h"
+
+namespace client {
+
+using platform::Services;
+using platform::WindowHandle;
+
+namespace {
+
+// Where the client keeps a member's name: the list entry's item data is the
+// address of an entry record, which holds the address of the name record,
+// which holds the name in a field of 16 code page bytes.
+constexpr std::uint64_t kNameRecordOffset = 24;
+constexpr std::uint64_t kNameOffset = 6;
+constexpr std::size_t kNameSize = 16;
+
+constexpr std::string_view kWelcome = "Welcome, ";
+
+std::uint32_t LittleEndian32(const std::array<std::byte, 4>& bytes) {
+    std::uint32_t value = 0;
+    for (std::size_t i = bytes.size(); i-- > 0;) {
+        value = (value << 8) | std::to_integer<std::uint32_t>(bytes[i]);
+    }
+    return value;
+}
+
+std::string MemberName(platform::ProcessReader& process, std::uint32_t entryRecord) {
+    std::array<std::byte, 4> address{};
+    process.ReadOrZeros(std::uint64_t{entryRecord} + kNameRecordOffset, address);
+    std::array<std::byte, kNameSize> field{};
+    process.ReadOrZeros(std::uint64_t{LittleEndian32(address)} + kNameOffset, field);
+    const std::string_view bytes(reinterpret_cast<const char*>(field.data()), field.size());
+    return platform::FromCodePage(bytes.substr(0, bytes.find('\0')));
+}
+
+// The screen name in a welcome window's title; nothing for another title.
+// A title without the closing "!" is not taken: where the name ends is not
+// known, and a wrong name would hide someone else from the member list.
+std::optional<std::string> NameInWelcome(std::string_view title) {
+    if (!title.starts_with(kWelcome)) {
+        return std::nullopt;
+    }
+    const std::size_t end = title.find('!', kWelcome.size());
+    if (end == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::string(title.substr(kWelcome.size(), end - kWelcome.size()));
+}
+
+}  // namespace
+
+void GetRoomMembers(const Services& services, platform::ProcessMemory& memory,
+                    platform::ListBox& members) {
+    while (members.ItemCount() > 0) {
+        members.RemoveItem(members.ItemCount() - 1);
+    }
+    const WindowHandle room = FindChatRoom(services);
+    const WindowHandle list = FindChildByClassContaining(services, room, "_AOL_Listbox");
+    const std::uint32_t processId = services.windows.ProcessIdOf(list);
+    if (processId == 0) {
+        return;
+    }
+    platform::ProcessReader process(memory, processId);
+    if (!process.IsOpen()) {
+        return;
+    }
+    const std::intptr_t count = services.windows.Send(list, platform::kLbGetCount, 0, 0);
+    for (std::intptr_t i = 0; i < count; ++i) {
+        // The client's records live at 32-bit addresses.
+        const auto entryRecord = static_cast<std::uint32_t>(services.windows.Send(
+            list, platform::kLbGetItemData, static_cast<std::uintptr_t>(i), 0));
+        const std::string name = MemberName(process, entryRecord);
+        if (name == UserScreenName(services)) {
+            continue;
+        }
+        members.AddItem(core::RemoveSpaces(core::ToLower(name)));
+    }
+}
+
+std::string UserScreenName(const Services& services) {
+    const WindowHandle frame = services.windows.FindTopLevel("AOL Frame25", std::nullopt);
+    const WindowHandle area = services.windows.FindChild(frame, 0, "MDIClient", std::nullopt);
+    for (WindowHandle document = services.windows.FindChild(area, 0, "AOL Child", std::nullopt);
+         document != 0;
+         document = services.windows.FindChild(area, document, "AOL Child", std::nullopt)) {
+        if (auto name = NameInWelcome(GetCaption(services, document))) {
+            return *std::move(name);
+        }
+    }
+    return {};
+}
+
+}  // namespace client

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fake/desktop.h"
+#include "platform/fake/event_loop.h"
+#include "platform/fake/process_memory.h"
+#include "standin/chat_client.h"
+
+namespace standin {
+
+struct InstantMessageWindow {
+    platform::WindowHandle window = 0;
+    platform::WindowHandle recipient = 0;
+    platform::WindowHandle message = 0;
+    platform::WindowHandle firstButton = 0;
+    platform::WindowHandle sendButton = 0;
+};
+
+struct BuddyListWindow {
+    platform::WindowHandle window = 0;
+    platform::WindowHandle messageButton = 0;  // opens a new instant message
+};
+
+struct MailWindow {
+    platform::WindowHandle window = 0;
+    platform::WindowHandle recipient = 0;
+    platform::WindowHandle subject = 0;
+    platform::WindowHandle message = 0;
+    platform::WindowHandle firstButton = 0;
+    platform::WindowHandle sendButton = 0;
+};
+
+struct ModalWindow {
+    platform::WindowHandle window = 0;
+    platform::WindowHandle button = 0;  // closes the window
+};
+
+struct SentInstantMessage {
+    std::string recipient;
+    std::string message;
+    bool operator==(const SentInstantMessage&) const = default;
+};
+
+struct SentMail {
+    std::string recipient;
+    std::string subject;
+    std::string message;
+    bool operator==(const SentMail&) const = default;
+};
+
+// What the client shows once a send button has been pressed.
+enum class AfterSend {
+    kNothing,
+    kCloseWindow,    // closes the window that was sent from
+    kMessageBox,     // its "#32770" message box titled "America Online"
+    kErrorWindow,    // a document window titled "Error"
+    kModal,          // a top-level "_AOL_Modal" window
+    kErrorAndModal,  // both of the last two
+};
+
+// The stand-in client's windows for instant messages, mail, the buddy list,
+// the welcome window and the chat room's member list, with the client's
+// answers: the keywords "im" and "BuddyView", the toolbar's mail button
+// (its second icon) and the buddy list's message button open their windows,
+// and a send button records what was sent and then does what AfterSend
+// says. The client answers after a delay, on the event loop, as a separate
+// process would. It registers itself with the client it extends, so it is
+// made after that client and goes together with it.
+class AutomationWindows {
+  public:
+    using duration = std::chrono::steady_clock::duration;
+
+    AutomationWindows(ChatClient& client, platform::fake::Desktop& desktop,
+                      platform::fake::EventLoop& events, platform::fake::ProcessMemory& memory);
+    ~AutomationWindows();
+    AutomationWindows(const AutomationWindows&) = delete;
+    AutomationWindows& operator=(const AutomationWindows&) = delete;
+
+    // How long the client takes to answer; 300 ms unless set.
+    void SetDelay(duration delay) { delay_ = delay; }
+    // Whether the client opens the windows it is asked for; true unless set.
+    void SetOpensWindows(bool opens) { opensWindows_ = opens; }
+    void SetAfterInstantMessage(AfterSend after) { afterInstantMessage_ = after; }
+    void SetAfterMail(AfterSend after) { afterMail_ = after; }
+
+    // A document window titled "Welcome, <name>!".
+    platform::WindowHandle AddWelcome(std::string_view screenName);
+
+    // Adds a member to the room's list: an entry record and a name record in
+    // the client's memory, the name in the code page, cut to 16 bytes.
+    // Returns the entry record's address, the entry's item data.
+    std::uint32_t AddMember(const ChatRoom& room, std::string_view name);
+
+    // The windows, opened at once, as the last document window (or
+    // top-level window) in window order.
+    InstantMessageWindow OpenInstantMessage();
+    BuddyListWindow OpenBuddyList();
+    MailWindow OpenWriteMail();
+    platform::WindowHandle ShowMessageBox();
+    ModalWindow ShowModal();
+    platform::WindowHandle ShowErrorWindow();
+
+    const std::vector<SentInstantMessage>& instantMessages() const { return instantMessages_; }
+    const std::vector<SentMail>& mails() const { return mails_; }
+    // Every mail window opened, in order.
+    const std::vector<MailWindow>& mailWindows() const { return mailWindows_; }
+
+  private:
+    platform::WindowHandle Add(platform::WindowHandle parent, std::string_view className,
+                               std::string_view title = "",
+                               platform::fake::Procedure procedure = {});
+    // A button that calls `pressed` when the mouse button goes up on it.
+    platform::WindowHandle AddButton(platform::WindowHandle parent, std::function<void()> pressed);
+    void Later(std::function<void()> action);
+    void OpenLater(std::function<void()> open);
+    void Answer(AfterSend after, platform::WindowHandle sentFrom);
+
+    ChatClient& client_;
+    platform::fake::Desktop& desktop_;
+    platform::fake::EventLoop& events_;
+    platform::fake::ProcessMemory& memory_;
+    duration delay_ = std::chrono::milliseconds(300);
+    bool opensWindows_ = true;
+    AfterSend afterInstantMessage_ = AfterSend::kCloseWindow;
+    AfterSend afterMail_ = AfterSend::kModal;
+    std::vector<int> observers_;
+    std::vector<SentInstantMessage> instantMessages_;
+    std::vector<SentMail> mails_;
+    std::vector<MailWindow> mailWindows_;
+};
+
+}  // namespace standin
