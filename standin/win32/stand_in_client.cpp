@@ -15,6 +15,11 @@ constexpr int kFrameWidth = 760;
 constexpr int kFrameHeight = 560;
 constexpr int kTextMargin = 4;
 
+// Every line of the room starts as the first one does: plain, black, in
+// Arial, although the renderer draws them all in one go.
+constexpr std::string_view kLineStart =
+    "</b></i></u></s></sup><Font Color=#000000><Font Face=\"Arial\">";
+
 // The room draws a line whole: no other message of the client may run in the
 // middle of it, so the renderer gets an event loop that runs nothing.
 class NoEvents : public platform::EventLoop {
@@ -101,6 +106,7 @@ void RoomView::Redraw() {
     for (std::size_t i = first; i < lines_.size(); ++i) {
         if (i != first) {
             shown += '\r';
+            shown += kLineStart;
         }
         shown += lines_[i];
     }
