@@ -158,6 +158,52 @@ TEST_F(StandInProgramTest, KeywordGoReachesTheAddressBox) {
     EXPECT_TRUE(ReadLines(roomLog).empty());
 }
 
+// The number of pixels of a window, as the screen shows it, in the color.
+int PixelsOfColor(WindowHandle window, COLORREF color) {
+    RECT area;
+    GetWindowRect(ToHwnd(window), &area);
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    HDC screen = GetDC(nullptr);
+    void* bits = nullptr;
+    HBITMAP copy = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(screen);
+    const HGDIOBJ original = SelectObject(memory, copy);
+    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    // A DIB holds blue in the low byte, a COLORREF red.
+    const std::uint32_t wanted =
+        (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+    int count = 0;
+    for (int i = 0; i < width * height; ++i) {
+        count += (pixels[i] & 0xFFFFFF) == wanted ? 1 : 0;
+    }
+    SelectObject(memory, original);
+    DeleteDC(memory);
+    DeleteObject(copy);
+    ReleaseDC(nullptr, screen);
+    return count;
+}
+
+TEST_F(StandInProgramTest, TheRoomShowsTheLinesItReceivesInTheirColors) {
+    const WindowHandle view =
+        client::FindChildByClass(services, client::FindChatRoom(services), "RICHCNTL");
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    EXPECT_EQ(PixelsOfColor(view, kRed), 0);
+
+    client::ChatSend(services, "<Font Color=#FF0000>WWWW<Font Color=#00FF00>");
+    UpdateWindow(ToHwnd(view));
+    Sleep(200);  // the screen shows the window once its paint is through
+    EXPECT_GT(PixelsOfColor(view, kRed), 20);
+}
+
 // A person's typing goes through the input queue to the focused window.
 void Type(std::string_view text) {
     std::vector<INPUT> keys;
