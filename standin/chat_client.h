@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/fake/desktop.h"
+#include "standin/client_model.h"
 
 namespace standin {
 
@@ -32,12 +33,11 @@ struct ChatRoom {
 class ChatClient {
   public:
     struct Options {
-        std::string frameTitle = "America  Online";
+        std::string frameTitle{kFrameTitle};
     };
 
     // The process the client's windows belong to.
     static constexpr std::uint32_t kProcessId = 4242;
-    static constexpr int kToolbarIcons = 10;
 
     explicit ChatClient(platform::fake::Desktop& desktop) : ChatClient(desktop, Options()) {}
     ChatClient(platform::fake::Desktop& desktop, Options options);
@@ -45,7 +45,7 @@ class ChatClient {
     ChatClient& operator=(const ChatClient&) = delete;
 
     // Opens a chat room as the last document window in window order.
-    const ChatRoom& AddChatRoom(std::string_view title = "Town Square - Lobby 12");
+    const ChatRoom& AddChatRoom(std::string_view title = kDefaultRoomTitle);
 
     // Adds an entry to the room's member list, with `itemData` as the entry's
     // item data (LB_GETITEMDATA).
