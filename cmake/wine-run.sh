@@ -1,14 +1,9 @@
 #!/bin/bash
-# Runs a Windows program under wine64 with a prefix of the build's own, quiet
-# and without installer dialogs. The first run creates the prefix.
+# Runs a Windows program under wine64. Inside a Wine session (wine-session.sh,
+# as scripts/test.sh opens one around the Windows tests) it joins that
+# session; on its own it opens a session just for this program.
 set -euo pipefail
-here=$(cd "$(dirname "$0")/.." && pwd)
-export WINEPREFIX="${FADER_WINEPREFIX:-$here/build-win64/wineprefix}"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    mkdir -p "$WINEPREFIX"
-    /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
-    /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 || true
+if [ -z "${FADER_WINE_SESSION:-}" ]; then
+    exec "$(dirname "$0")/wine-session.sh" "$0" "$@"
 fi
 exec /usr/lib/wine/wine64 "$@"

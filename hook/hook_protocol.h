@@ -5,10 +5,7 @@
 // says which chat input box it is attached to; the hook, running inside the
 // client, finds the sinks, checks their blocks and reports the box's
 // character messages to each sink attached to it.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/win32/windows_api.h"
 
 #include <cstdio>
 

@@ -5,5 +5,6 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
-# The x86_64 Windows build runs its test programs under wine64.
-ctest --test-dir build-win64 --output-on-failure
+# The x86_64 Windows build runs its test programs under wine64, in a Wine
+# session of their own: a virtual display, the build's prefix and one server.
+cmake/wine-session.sh ctest --test-dir build-win64 --output-on-failure

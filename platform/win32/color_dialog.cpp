@@ -7,7 +7,7 @@ namespace platform::win32 {
 void ColorDialog::ShowColor() {
     CHOOSECOLORA choice{};
     choice.lStructSize = sizeof choice;
-    choice.hwndOwner = static_cast<HWND>(LongToHandle(static_cast<LONG>(owner_)));
+    choice.hwndOwner = ToHwnd(owner_);
     choice.lpCustColors = customColors_.data();
     // No flags: no initial color is handed over, and Cancel keeps the color.
     if (ChooseColorA(&choice)) {

@@ -2,10 +2,7 @@
 
 #include <array>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/win32/windows_api.h"
 
 #include "platform/color_dialog.h"
 #include "platform/window_manager.h"

@@ -82,7 +82,7 @@ bool SubclassControl::Ready() const {
 
 void SubclassControl::Attach(WindowHandle window) {
     Detach();
-    const HWND target = static_cast<HWND>(LongToHandle(static_cast<LONG>(window)));
+    const HWND target = ToHwnd(window);
     if (window == 0 || !Ready() || !IsWindow(target)) {
         return;
     }

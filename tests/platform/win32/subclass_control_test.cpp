@@ -108,10 +108,6 @@ class WindowThread {
     std::vector<Handled> handled_;
 };
 
-WindowHandle Handle(HWND window) {
-    return static_cast<WindowHandle>(HandleToLong(window));
-}
-
 struct Report {
     WindowHandle window;
     std::uint32_t message;
@@ -161,8 +157,8 @@ class SubclassControlTest : public ::testing::Test {
 
 TEST_F(SubclassControlTest, ReportsEachCharacterOnceBeforeTheWindowHandlesIt) {
     ASSERT_TRUE(control.Ready()) << "fader_hook.dll must lie beside the test program";
-    control.Attach(Handle(windows.box()));
-    EXPECT_EQ(control.Attached(), Handle(windows.box()));
+    control.Attach(FromHwnd(windows.box()));
+    EXPECT_EQ(control.Attached(), FromHwnd(windows.box()));
     // What the fader does at Enter: it rewrites the box while the box waits.
     onReport = [this](std::int32_t character) {
         if (character == 13) {
@@ -178,7 +174,7 @@ TEST_F(SubclassControlTest, ReportsEachCharacterOnceBeforeTheWindowHandlesIt) {
     EXPECT_EQ(reports[1].wParam, 'i');
     EXPECT_EQ(reports[2].wParam, 13);
     for (const Report& report : reports) {
-        EXPECT_EQ(report.window, Handle(windows.box()));
+        EXPECT_EQ(report.window, FromHwnd(windows.box()));
         EXPECT_EQ(report.message, static_cast<std::uint32_t>(WM_CHAR));
     }
     const auto handled = windows.handled();
@@ -187,17 +183,17 @@ TEST_F(SubclassControlTest, ReportsEachCharacterOnceBeforeTheWindowHandlesIt) {
 }
 
 TEST_F(SubclassControlTest, ReportsOnlyTheAttachedWindowAndNothingOnceDetached) {
-    control.Attach(Handle(windows.box()));
+    control.Attach(FromHwnd(windows.box()));
     TypeLine(windows.other(), "ab");
     ASSERT_TRUE(PumpUntilHandled(2));
     EXPECT_TRUE(reports.empty());
 
-    control.Attach(Handle(windows.other()));  // lets go of the box first
+    control.Attach(FromHwnd(windows.other()));  // lets go of the box first
     TypeLine(windows.box(), "c");
     TypeLine(windows.other(), "d");
     ASSERT_TRUE(PumpUntilHandled(4));
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].window, Handle(windows.other()));
+    EXPECT_EQ(reports[0].window, FromHwnd(windows.other()));
     EXPECT_EQ(reports[0].wParam, 'd');
 
     control.Attach(0);
@@ -213,7 +209,7 @@ TEST_F(SubclassControlTest, AWindowThatDoesNotExistLeavesTheControlDetached) {
 }
 
 TEST_F(SubclassControlTest, AFaderTooSlowToAnswerHoldsTheWindowOnceAndOnlyForTheBound) {
-    control.Attach(Handle(windows.box()));
+    control.Attach(FromHwnd(windows.box()));
     // A handler stuck past the bound: the window goes on without it, and
     // later keys are not held up again while the attachment lasts.
     onReport = [](std::int32_t) { std::this_thread::sleep_for(3s); };
@@ -233,7 +229,7 @@ TEST_F(SubclassControlTest, AFaderTooSlowToAnswerHoldsTheWindowOnceAndOnlyForThe
 
     // A new attachment is heard again.
     onReport = nullptr;
-    control.Attach(Handle(windows.box()));
+    control.Attach(FromHwnd(windows.box()));
     TypeLine(windows.box(), "w");
     ASSERT_TRUE(PumpUntilHandled(4));
     ASSERT_EQ(reports.size(), 2u);
@@ -245,7 +241,7 @@ TEST(SubclassControlLifetime, AControlThatEndsWhileAttachedLeavesTheWindowWorkin
     {
         SubclassControl control;
         control.SetHandler([](WindowHandle, std::uint32_t, std::int32_t, std::int32_t) {});
-        control.Attach(Handle(windows.box()));
+        control.Attach(FromHwnd(windows.box()));
     }
     const auto typed = Clock::now();
     windows.Type(windows.box(), '\r');

@@ -1,0 +1,248 @@
+#include "platform/win32/drawing_surface.h"
+
+#include <cmath>
+
+#include "core/utf8.h"
+#include "platform/codepage.h"
+
+namespace platform::win32 {
+
+namespace {
+
+constexpr std::string_view kWebdings = "webdings";
+constexpr std::string_view kSquareLetter = "g";
+
+COLORREF ToColorRef(std::int32_t color) {
+    // The low three bytes are red, green and blue, as in a COLORREF.
+    return static_cast<COLORREF>(color) & 0xFFFFFF;
+}
+
+int CALLBACK CountFamily(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;  // one is enough
+}
+
+}  // namespace
+
+bool IsFontInstalled(std::string_view face) {
+    LOGFONTA wanted = {};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    const std::string bytes = ToCodePage(face).substr(0, LF_FACESIZE - 1);
+    bytes.copy(wanted.lfFaceName, bytes.size());
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExA(screen, &wanted, &CountFamily, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+DrawingSurface::DrawingSurface(HWND window, int width, int height, WebdingsFallback fallback)
+    : window_(window),
+      width_(width),
+      height_(height),
+      webdingsMissing_(fallback == WebdingsFallback::kAlways || !IsFontInstalled("Webdings")) {
+    HDC screen = GetDC(nullptr);
+    memory_ = CreateCompatibleDC(screen);
+    bitmap_ = CreateCompatibleBitmap(screen, width, height);
+    dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    originalBitmap_ = SelectObject(memory_, bitmap_);
+    originalFont_ = GetCurrentObject(memory_, OBJ_FONT);
+    SetBkMode(memory_, TRANSPARENT);
+    Clear();
+}
+
+DrawingSurface::~DrawingSurface() {
+    SelectObject(memory_, originalFont_);
+    SelectObject(memory_, originalBitmap_);
+    if (font_ != nullptr) {
+        DeleteObject(font_);
+    }
+    DeleteObject(bitmap_);
+    DeleteDC(memory_);
+}
+
+void DrawingSurface::SetBackColor(std::int32_t color) {
+    backColor_ = color;
+}
+
+void DrawingSurface::SetPicture(HBITMAP picture) {
+    picture_ = picture;
+}
+
+void DrawingSurface::Paint(HDC target) const {
+    BitBlt(target, 0, 0, width_, height_, memory_, 0, 0, SRCCOPY);
+}
+
+std::int32_t DrawingSurface::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return -1;
+    }
+    return static_cast<std::int32_t>(GetPixel(memory_, x, y));
+}
+
+void DrawingSurface::SetFontName(std::string_view name) {
+    fontName_ = name;
+    fontChanged_ = true;
+}
+
+void DrawingSurface::SetFontSize(double points) {
+    fontSize_ = points;
+    fontChanged_ = true;
+}
+
+void DrawingSurface::SetFontBold(bool on) {
+    bold_ = on;
+    fontChanged_ = true;
+}
+
+void DrawingSurface::SetFontItalic(bool on) {
+    italic_ = on;
+    fontChanged_ = true;
+}
+
+void DrawingSurface::SetFontUnderline(bool on) {
+    underline_ = on;
+    fontChanged_ = true;
+}
+
+void DrawingSurface::SetFontStrikethru(bool on) {
+    strikethru_ = on;
+    fontChanged_ = true;
+}
+
+void DrawingSurface::Clear() {
+    HBRUSH back = CreateSolidBrush(ToColorRef(backColor_));
+    const RECT all = {0, 0, width_, height_};
+    FillRect(memory_, &all, back);
+    DeleteObject(back);
+    if (picture_ != nullptr) {
+        HDC source = CreateCompatibleDC(memory_);
+        const HGDIOBJ original = SelectObject(source, picture_);
+        BITMAP size = {};
+        GetObjectA(picture_, sizeof size, &size);
+        BitBlt(memory_, 0, 0, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
+        SelectObject(source, original);
+        DeleteDC(source);
+    }
+    if (window_ != nullptr) {
+        InvalidateRect(window_, nullptr, FALSE);
+    }
+}
+
+void DrawingSurface::PrintTransparent(std::string_view text) {
+    const int x = static_cast<int>(std::lround(x_ * PixelsPerUnit()));
+    const int y = static_cast<int>(std::lround(y_ * PixelsPerUnit()));
+    if (autoRedraw_ || window_ == nullptr) {
+        Print(memory_, x, y, text);
+        if (window_ != nullptr) {
+            InvalidateRect(window_, nullptr, FALSE);
+        }
+    } else {
+        HDC target = GetDC(window_);
+        Print(target, x, y, text);
+        ReleaseDC(window_, target);
+    }
+}
+
+double DrawingSurface::TextWidth(std::string_view text) const {
+    return PixelWidth(text) / PixelsPerUnit();
+}
+
+double DrawingSurface::PixelsPerUnit() const {
+    switch (unit_) {
+        case ScaleMode::kTwips:
+            return dpi_ / 1440.0;
+        case ScaleMode::kPoints:
+            return dpi_ / 72.0;
+        default:
+            return 1;
+    }
+}
+
+void DrawingSurface::SelectFont() const {
+    if (!fontChanged_) {
+        return;
+    }
+    LOGFONTA wanted = {};
+    wanted.lfHeight = -static_cast<LONG>(std::lround(fontSize_ * dpi_ / 72.0));
+    wanted.lfWeight = bold_ ? FW_BOLD : FW_NORMAL;
+    wanted.lfItalic = italic_;
+    wanted.lfUnderline = underline_;
+    wanted.lfStrikeOut = strikethru_;
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    const std::string face = ToCodePage(fontName_).substr(0, LF_FACESIZE - 1);
+    face.copy(wanted.lfFaceName, face.size());
+    HFONT made = CreateFontIndirectA(&wanted);
+    SelectObject(memory_, made);
+    if (font_ != nullptr) {
+        DeleteObject(font_);
+    }
+    font_ = made;
+    fontChanged_ = false;
+}
+
+bool DrawingSurface::DrawsSquares() const {
+    return webdingsMissing_ && core::ToLower(fontName_) == kWebdings;
+}
+
+int DrawingSurface::PixelWidth(std::string_view text) const {
+    if (!DrawsSquares()) {
+        return FontWidth(text);
+    }
+    int width = 0;
+    for (const std::string_view character : core::SplitChars(text)) {
+        width += character == kSquareLetter ? SquareCell() : FontWidth(character);
+    }
+    return width;
+}
+
+int DrawingSurface::FontWidth(std::string_view text) const {
+    SelectFont();
+    const std::string bytes = ToCodePage(text);
+    SIZE size = {};
+    GetTextExtentPoint32A(memory_, bytes.data(), static_cast<int>(bytes.size()), &size);
+    return size.cx;
+}
+
+// Webdings' square fills most of an em: its cell is one em wide.
+int DrawingSurface::SquareCell() const {
+    SelectFont();
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(memory_, &metrics);
+    return metrics.tmHeight - metrics.tmInternalLeading;
+}
+
+void DrawingSurface::Print(HDC target, int x, int y, std::string_view text) const {
+    SelectFont();
+    const HGDIOBJ original = SelectObject(target, font_);
+    SetBkMode(target, TRANSPARENT);
+    SetTextColor(target, ToColorRef(foreColor_));
+    if (!DrawsSquares()) {
+        const std::string bytes = ToCodePage(text);
+        TextOutA(target, x, y, bytes.data(), static_cast<int>(bytes.size()));
+    } else {
+        TEXTMETRICA metrics = {};
+        GetTextMetricsA(memory_, &metrics);
+        const int cell = SquareCell();
+        const int side = static_cast<int>(std::lround(cell * 0.8));
+        for (const std::string_view character : core::SplitChars(text)) {
+            if (character == kSquareLetter) {
+                // The square stands on the baseline, in the middle of its cell.
+                HBRUSH fill = CreateSolidBrush(ToColorRef(foreColor_));
+                const int left = x + (cell - side) / 2;
+                const int top = y + metrics.tmAscent - side;
+                const RECT square = {left, top, left + side, top + side};
+                FillRect(target, &square, fill);
+                DeleteObject(fill);
+            } else {
+                const std::string bytes = ToCodePage(character);
+                TextOutA(target, x, y, bytes.data(), static_cast<int>(bytes.size()));
+            }
+            x += PixelWidth(character);
+        }
+    }
+    SelectObject(target, original);
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,25 @@
+#pragma once
+
+// The project's one include of the Windows API: every Windows-only file
+// reaches <windows.h> through here, so the macros that tame it are set once.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include "platform/window_manager.h"
+
+namespace platform::win32 {
+
+// A window handle is 32 bits wide on every Windows, 64-bit included, and is
+// widened by sign extension (LongToHandle), so HWND_TOPMOST (-1) survives the
+// trip through WindowHandle.
+inline HWND ToHwnd(WindowHandle window) {
+    return static_cast<HWND>(LongToHandle(static_cast<LONG>(window)));
+}
+
+inline WindowHandle FromHwnd(HWND window) {
+    return static_cast<WindowHandle>(HandleToLong(window));
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,158 @@
+// The GDI drawing surface with the preview renderer on it.
+#include <gtest/gtest.h>
+
+#include "platform/fake/event_loop.h"
+#include "platform/win32/drawing_surface.h"
+#include "preview/faded_text_drawing.h"
+
+namespace platform::win32 {
+namespace {
+
+constexpr std::int32_t kWhite = 0xFFFFFF;
+constexpr std::int32_t kRed = 0x0000FF;
+constexpr std::int32_t kBlue = 0xFF0000;
+
+int ScreenDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+// The colors met along the middle of the preview's row, each run once.
+std::vector<std::int32_t> ColorsAlongTheRow(const DrawingSurface& surface, int y) {
+    std::vector<std::int32_t> colors;
+    for (int x = 0; x < surface.width(); ++x) {
+        const std::int32_t color = surface.PixelAt(x, y);
+        if (colors.empty() || colors.back() != color) {
+            colors.push_back(color);
+        }
+    }
+    return colors;
+}
+
+class Win32DrawingSurfaceTest : public ::testing::TestWithParam<WebdingsFallback> {
+  protected:
+    fake::EventLoop events;
+};
+
+// Whether Webdings is drawn by the font or by the surface, a "g" is a filled
+// square in its color, and the next one stands to its right.
+TEST_P(Win32DrawingSurfaceTest, AWebdingsGIsASquareInItsColor) {
+    DrawingSurface surface(nullptr, 120, 16, GetParam());
+    preview::DrawFadedText(surface, "<Font Color=#FF0000>g<Font Color=#0000FF>g", events);
+
+    EXPECT_EQ(ColorsAlongTheRow(surface, 8),
+              (std::vector<std::int32_t>{kWhite, kRed, kWhite, kBlue, kWhite}));
+}
+
+INSTANTIATE_TEST_SUITE_P(FontOrFallback, Win32DrawingSurfaceTest,
+                         ::testing::Values(WebdingsFallback::kWhereMissing,
+                                           WebdingsFallback::kAlways));
+
+TEST(Win32DrawingSurface, FallbackSquaresKeepTheirCellWidthInEveryUnit) {
+    DrawingSurface surface(nullptr, 50, 20, WebdingsFallback::kAlways);
+    surface.SetFontName("Webdings");
+    surface.SetFontSize(10);
+    surface.SetScaleMode(ScaleMode::kPixels);
+    const double one = surface.TextWidth("g");
+    EXPECT_GT(one, 8);
+    EXPECT_EQ(surface.TextWidth("ggg"), 3 * one);
+
+    const int dpi = ScreenDpi();
+    surface.SetScaleMode(ScaleMode::kTwips);
+    EXPECT_DOUBLE_EQ(surface.TextWidth("g"), one * 1440 / dpi);
+    surface.SetScaleMode(ScaleMode::kPoints);
+    EXPECT_DOUBLE_EQ(surface.TextWidth("g"), one * 72 / dpi);
+}
+
+TEST(Win32DrawingSurface, PositionsAreInTheCurrentUnit) {
+    DrawingSurface surface(nullptr, 100, 40);
+    surface.SetFontName("Webdings");
+    surface.SetFontSize(10);
+    surface.SetForeColor(kRed);
+    surface.SetAutoRedraw(true);
+    surface.SetScaleMode(ScaleMode::kTwips);
+    const int dpi = ScreenDpi();
+    // 40 pixels to the right, in twips.
+    surface.SetCurrentX(40.0 * 1440 / dpi);
+    surface.SetCurrentY(0);
+    surface.PrintTransparent("g");
+
+    const auto colors = ColorsAlongTheRow(surface, 8);
+    EXPECT_EQ(colors, (std::vector<std::int32_t>{kWhite, kRed, kWhite}));
+    EXPECT_EQ(surface.PixelAt(38, 8), kWhite);
+}
+
+TEST(Win32DrawingSurface, ClearLeavesTheBackColorAndPicture) {
+    fake::EventLoop events;
+    DrawingSurface surface(nullptr, 40, 20);
+    surface.SetBackColor(kBlue);
+    HDC screen = GetDC(nullptr);
+    HBITMAP picture = CreateCompatibleBitmap(screen, 10, 10);
+    HDC pictureDc = CreateCompatibleDC(screen);
+    const HGDIOBJ original = SelectObject(pictureDc, picture);
+    const RECT all = {0, 0, 10, 10};
+    FillRect(pictureDc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SelectObject(pictureDc, original);
+    DeleteDC(pictureDc);
+    ReleaseDC(nullptr, screen);
+    surface.SetPicture(picture);
+
+    preview::DrawFadedTextArial(surface, "<Font Color=#FF0000>WWWWWW", events);
+    surface.Clear();
+    EXPECT_EQ(surface.PixelAt(5, 5), 0);
+    EXPECT_EQ(surface.PixelAt(30, 10), kBlue);
+    DeleteObject(picture);
+}
+
+// A window that shows the surface's persistent drawing when it is painted.
+LRESULT CALLBACK ShowSurface(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC target = BeginPaint(window, &paint);
+        reinterpret_cast<const DrawingSurface*>(GetWindowLongPtrA(window, GWLP_USERDATA))
+            ->Paint(target);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(Win32DrawingSurface, OnlyPersistentDrawingComesBackWhenTheWindowIsRepainted) {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = &ShowSurface;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "FaderSurfaceTest";
+    RegisterClassA(&windowClass);
+    HWND window = CreateWindowExA(0, "FaderSurfaceTest", "", WS_POPUP | WS_VISIBLE, 0, 0, 60, 20,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    DrawingSurface surface(window, 60, 20);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&surface));
+    surface.SetScaleMode(ScaleMode::kPixels);
+    surface.SetFontName("Webdings");
+    surface.SetFontSize(10);
+    UpdateWindow(window);
+
+    surface.SetAutoRedraw(true);
+    surface.SetForeColor(kRed);
+    surface.PrintTransparent("g");
+    surface.SetAutoRedraw(false);
+    surface.SetForeColor(kBlue);
+    surface.SetCurrentX(30);
+    surface.PrintTransparent("g");
+    HDC shown = GetDC(window);
+    EXPECT_EQ(static_cast<std::int32_t>(GetPixel(shown, 36, 8)), kBlue);
+
+    InvalidateRect(window, nullptr, FALSE);
+    UpdateWindow(window);
+    EXPECT_EQ(static_cast<std::int32_t>(GetPixel(shown, 6, 8)), kRed);
+    EXPECT_EQ(static_cast<std::int32_t>(GetPixel(shown, 36, 8)), kWhite);
+    EXPECT_EQ(surface.PixelAt(36, 8), kWhite);
+    ReleaseDC(window, shown);
+    DestroyWindow(window);
+}
+
+}  // namespace
+}  // namespace platform::win32
