@@ -2,84 +2,82 @@
 
 #include <stdexcept>
 
-#include "core/utf8.h"
 #include "platform/codepage.h"
+#include "standin/client_model.h"
 
 namespace standin {
 
 using platform::WindowHandle;
 using platform::fake::Message;
 
-namespace {
-
-constexpr std::uintptr_t kEnter = '\r';
-constexpr std::uintptr_t kBackspace = '\b';
-constexpr int kRoomIcons = 5;
-
-std::string Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-}  // namespace
-
 ChatClient::ChatClient(platform::fake::Desktop& desktop, Options options) : desktop_(desktop) {
-    frame_ = Add(0, "AOL Frame25", options.frameTitle);
-    toolbar_ = Add(frame_, "AOL Toolbar", "");
-    innerToolbar_ = Add(toolbar_, "_AOL_Toolbar", "");
+    frame_ = Add(0, kFrameClass, options.frameTitle);
+    toolbar_ = Add(frame_, kToolbarClass, "");
+    innerToolbar_ = Add(toolbar_, kInnerToolbarClass, "");
     for (int i = 0; i < kToolbarIcons; ++i) {
-        toolbarIcons_.push_back(Add(innerToolbar_, "_AOL_Icon", ""));
+        toolbarIcons_.push_back(Add(innerToolbar_, kIconClass, ""));
     }
-    addressCombo_ = Add(innerToolbar_, "_AOL_Combobox", "");
-    addressBox_ = Add(addressCombo_, "Edit", "", [this](WindowHandle box, const Message& m) {
-        if (m.id != platform::kWmChar) {
-            return desktop_.DefaultProcedure(box, m);
-        }
-        if (m.wParam == kEnter) {
-            // The blank typed before Enter is no part of the keyword.
-            if (std::string keyword = Trim(desktop_.Text(box)); !keyword.empty()) {
-                keywords_.push_back(std::move(keyword));
-            }
-        } else {
-            TypeInto(box, m.wParam);
-        }
-        return std::intptr_t{0};
-    });
-    mdiClient_ = Add(frame_, "MDIClient", "");
-}
-
-const ChatRoom& ChatClient::AddChatRoom(std::string_view title) {
-    ChatRoom& room = rooms_.emplace_back();
-    room.window = Add(mdiClient_, "AOL Child", title);
-    Add(room.window, "_AOL_Static", title);
-    room.view = Add(room.window, "RICHCNTL", "");
-    room.members = Add(room.window, "_AOL_Listbox", "");
-    room.input =
-        Add(room.window, "RICHCNTL", "", [this, &room](WindowHandle box, const Message& m) {
+    addressCombo_ = Add(innerToolbar_, kAddressComboClass, "");
+    addressBox_ =
+        Add(addressCombo_, kAddressBoxClass, "", [this](WindowHandle box, const Message& m) {
             if (m.id != platform::kWmChar) {
                 return desktop_.DefaultProcedure(box, m);
             }
             if (m.wParam == kEnter) {
-                room.lines.push_back(desktop_.Text(box));
-                desktop_.SetStoredText(box, "");
+                if (auto keyword = KeywordIn(desktop_.Text(box))) {
+                    keywords_.push_back(std::move(*keyword));
+                }
             } else {
                 TypeInto(box, m.wParam);
             }
             return std::intptr_t{0};
         });
-    for (int i = 0; i < kRoomIcons; ++i) {
-        room.icons.push_back(Add(room.window, "_AOL_Icon", ""));
+    mdiClient_ = Add(frame_, kMdiClientClass, "");
+}
+
+const ChatRoom& ChatClient::AddChatRoom(std::string_view title) {
+    ChatRoom& room = rooms_.emplace_back();
+    room.window = Add(mdiClient_, kDocumentClass, title);
+    for (const RoomChild& child : RoomChildren()) {
+        switch (child.part) {
+            case RoomPart::kTitle:
+                Add(room.window, child.className, title);
+                break;
+            case RoomPart::kView:
+                room.view = Add(room.window, child.className, "");
+                break;
+            case RoomPart::kMembers:
+                room.members = Add(room.window, child.className, "");
+                break;
+            case RoomPart::kInput:
+                room.input = Add(room.window, child.className, "",
+                                 [this, &room](WindowHandle box, const Message& m) {
+                                     if (m.id != platform::kWmChar) {
+                                         return desktop_.DefaultProcedure(box, m);
+                                     }
+                                     if (m.wParam == kEnter) {
+                                         room.lines.push_back(desktop_.Text(box));
+                                         desktop_.SetStoredText(box, "");
+                                     } else {
+                                         TypeInto(box, m.wParam);
+                                     }
+                                     return std::intptr_t{0};
+                                 });
+                break;
+            case RoomPart::kIcon:
+                room.icons.push_back(Add(room.window, child.className, ""));
+                break;
+            case RoomPart::kCombo:
+                Add(room.window, child.className, "");
+                break;
+        }
     }
-    Add(room.window, "_AOL_ComboBox", "");
     return room;
 }
 
 WindowHandle ChatClient::AddDocument(std::string_view title,
                                      const std::vector<std::string_view>& childClasses) {
-    const WindowHandle document = Add(mdiClient_, "AOL Child", title);
+    const WindowHandle document = Add(mdiClient_, kDocumentClass, title);
     for (const std::string_view className : childClasses) {
         Add(document, className, "");
     }
@@ -112,15 +110,7 @@ WindowHandle ChatClient::Add(WindowHandle parent, std::string_view className,
 }
 
 void ChatClient::TypeInto(WindowHandle box, std::uintptr_t code) {
-    std::string text = desktop_.Text(box);
-    if (code == kBackspace) {
-        if (!text.empty()) {
-            text.resize(core::ByteOffset(text, core::CharCount(text) - 1));
-        }
-    } else if (code >= ' ' && code <= 0xFF) {
-        text += platform::FromCodePage(std::string(1, static_cast<char>(code)));
-    }
-    desktop_.SetStoredText(box, text);
+    desktop_.SetStoredText(box, TypeCharacter(desktop_.Text(box), code));
 }
 
 }  // namespace standin

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/fake/desktop.h"
+#include "standin/client_model.h"
 
 namespace standin {
 
@@ -28,12 +29,11 @@ struct ChatRoom {
 class ChatClient {
   public:
     struct Options {
-        std::string frameTitle = "America  Online";
+        std::string frameTitle{kFrameTitle};
     };
 
     // The process the client's windows belong to.
     static constexpr std::uint32_t kProcessId = 4242;
-    static constexpr int kToolbarIcons = 10;
 
     explicit ChatClient(platform::fake::Desktop& desktop) : ChatClient(desktop, Options()) {}
     ChatClient(platform::fake::Desktop& desktop, Options options);
@@ -41,7 +41,7 @@ class ChatClient {
     ChatClient& operator=(const ChatClient&) = delete;
 
     // Opens a chat room as the last document window in window order.
-    const ChatRoom& AddChatRoom(std::string_view title = "Town Square - Lobby 12");
+    const ChatRoom& AddChatRoom(std::string_view title = kDefaultRoomTitle);
 
     // Opens a document window with direct children of the given classes, in
     // that order, as the last document window.

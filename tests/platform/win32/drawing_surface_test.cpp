@@ -50,6 +50,24 @@ INSTANTIATE_TEST_SUITE_P(FontOrFallback, Win32DrawingSurfaceTest,
                          ::testing::Values(WebdingsFallback::kWhereMissing,
                                            WebdingsFallback::kAlways));
 
+int CALLBACK KeepFirstFamily(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM name) {
+    *reinterpret_cast<std::string*>(name) = font->lfFaceName;
+    return 0;
+}
+
+TEST(Win32DrawingSurface, KnowsWhichFontsAreInstalled) {
+    LOGFONTA any = {};
+    any.lfCharSet = DEFAULT_CHARSET;
+    std::string installed;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExA(screen, &any, &KeepFirstFamily, reinterpret_cast<LPARAM>(&installed), 0);
+    ReleaseDC(nullptr, screen);
+    ASSERT_FALSE(installed.empty());
+
+    EXPECT_TRUE(IsFontInstalled(installed)) << installed;
+    EXPECT_FALSE(IsFontInstalled("No Such Face At All"));
+}
+
 TEST(Win32DrawingSurface, FallbackSquaresKeepTheirCellWidthInEveryUnit) {
     DrawingSurface surface(nullptr, 50, 20, WebdingsFallback::kAlways);
     surface.SetFontName("Webdings");

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/win32/windows_api.h"
+
+namespace standin::win32 {
+
+// A window of the stand-in with a C++ object behind it. Every class that the
+// stand-in registers has the same procedure, which hands each message to the
+// object whose address came with the window's creation (for an MDI child, in
+// its MDICREATESTRUCT).
+class Control {
+  public:
+    virtual ~Control() = default;
+
+    HWND window() const { return window_; }
+
+    // The handler of every message; by default, what Default does.
+    virtual LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+  protected:
+    // What the window does with the messages it leaves alone.
+    virtual LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+
+  private:
+    friend LRESULT CALLBACK ControlProcedure(HWND, UINT, WPARAM, LPARAM);
+    HWND window_ = nullptr;
+};
+
+LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Registers a window class of controls, once.
+void RegisterControlClass(std::string_view className, int backgroundColor);
+
+// Creates the window of a control; a parent makes it a visible child.
+HWND CreateControl(Control& control, std::string_view className, std::string_view title,
+                   HWND parent, DWORD style = 0);
+
+// A plain part of the client's window: its background with an edge, and its
+// title written in the middle.
+class Panel : public Control {
+  public:
+    explicit Panel(UINT edge = 0) : edge_(edge) {}
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  private:
+    UINT edge_;
+};
+
+}  // namespace standin::win32

@@ -1,0 +1,38 @@
+// The stand-in online client as a Windows program, for end-to-end tests and
+// demonstrations of the fader:
+//
+//   standin.exe [--log FILE] [--keywords FILE] [--room TITLE]
+//
+// --log writes every line the chat room receives to FILE ("-": standard
+// output), --keywords every keyword the address box goes to; both in UTF-8,
+// one a line, as they arrive.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/codepage.h"
+#include "standin/win32/stand_in_client.h"
+
+int main(int argc, char** argv) {
+    standin::win32::StandInClient::Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (i + 1 == argc) {
+            std::fprintf(stderr, "standin: %s needs a value\n", argv[i]);
+            return 2;
+        }
+        const char* value = argv[++i];
+        if (option == "--log") {
+            options.roomLog = value;
+        } else if (option == "--keywords") {
+            options.keywordLog = value;
+        } else if (option == "--room") {
+            options.roomTitle = platform::FromCodePage(value);
+        } else {
+            std::fprintf(stderr, "standin: unknown option %s\n", argv[i - 1]);
+            return 2;
+        }
+    }
+    standin::win32::StandInClient client(std::move(options));
+    return client.Run();
+}

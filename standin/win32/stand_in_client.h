@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win32/drawing_surface.h"
+#include "standin/client_model.h"
+#include "standin/win32/controls.h"
+
+namespace standin::win32 {
+
+// Writes lines to a file, or to standard output for "-", as UTF-8, one a
+// line, each on its way at once, so a test can read what arrived so far. A
+// line that holds line breaks takes as many lines of the file. An empty path
+// writes nothing.
+class LineLog {
+  public:
+    explicit LineLog(const std::string& path);
+    ~LineLog();
+    LineLog(const LineLog&) = delete;
+    LineLog& operator=(const LineLog&) = delete;
+
+    void Write(std::string_view line);
+
+  private:
+    std::FILE* file_ = nullptr;
+    bool owned_ = false;
+};
+
+// The room's text: the lines it received, one under the other, drawn the way
+// the room shows faded text; the newest line at the bottom once they fill it.
+class RoomView : public Control {
+  public:
+    void Add(std::string line);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  private:
+    void Redraw();
+
+    std::vector<std::string> lines_;
+    std::unique_ptr<platform::win32::DrawingSurface> surface_;
+};
+
+// The chat input box: keeps its text as any window does, takes typed
+// characters like an edit box, and on Enter hands its text on as one line
+// and empties itself.
+class InputBox : public Control {
+  public:
+    explicit InputBox(std::function<void(std::string)> send) : send_(std::move(send)) {}
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  private:
+    std::string Text() const;
+    void PlaceCaret() const;
+
+    std::function<void(std::string)> send_;
+};
+
+// A chat room: an MDI document window with the room's children.
+class ChatRoomWindow : public Control {
+  public:
+    ChatRoomWindow(std::string title, LineLog& log);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    HWND input() const { return input_.window(); }
+
+  protected:
+    LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  private:
+    void CreateChildren();
+    void Layout(int width, int height);
+
+    std::string title_;
+    LineLog& log_;
+    Panel titleBar_;
+    RoomView view_;
+    Panel members_{EDGE_SUNKEN};
+    InputBox input_;
+    std::deque<Panel> icons_;
+    Panel combo_{EDGE_SUNKEN};
+};
+
+// The stand-in online client as a Windows program: the main frame "AOL
+// Frame25" titled "America  Online" with its toolbar, address box and MDI
+// client area, and one chat room in it. The room shows and logs the lines it
+// receives; the address box logs the keywords it goes to.
+class StandInClient : public Control {
+  public:
+    struct Options {
+        std::string roomLog;     // file of the room's lines ("-": standard output)
+        std::string keywordLog;  // file of the keywords gone to
+        std::string roomTitle{kDefaultRoomTitle};
+    };
+
+    explicit StandInClient(Options options);
+
+    // Runs the client's message loop until the frame closes; the exit code.
+    int Run();
+
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  protected:
+    LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  private:
+    static LRESULT CALLBACK AddressBoxProcedure(HWND box, UINT message, WPARAM wParam,
+                                                LPARAM lParam);
+    void CreateToolbar();
+    void Layout(int width, int height);
+
+    LineLog roomLog_;
+    LineLog keywordLog_;
+    Panel toolbar_;
+    Panel innerToolbar_;
+    std::deque<Panel> toolbarIcons_;
+    Panel addressCombo_{EDGE_SUNKEN};
+    HWND addressBox_ = nullptr;
+    WNDPROC editProcedure_ = nullptr;
+    HWND mdiClient_ = nullptr;
+    ChatRoomWindow room_;
+};
+
+}  // namespace standin::win32

@@ -1,0 +1,248 @@
+// standin.exe started as a program of its own, found and driven through the
+// Win32 window manager and the client automation, as the fader drives the
+// online client.
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "client/chat_room.h"
+#include "client/chat_send.h"
+#include "client/keyword.h"
+#include "client/window_search.h"
+#include "client/window_text.h"
+#include "core/utf8.h"
+#include "platform/win32/clock.h"
+#include "platform/win32/event_loop.h"
+#include "platform/win32/window_manager.h"
+#include "platform/win32/windows_api.h"
+#include "standin/client_model.h"
+
+namespace standin::win32 {
+namespace {
+
+using platform::WindowHandle;
+using platform::win32::ToHwnd;
+using namespace std::chrono_literals;
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class StandInProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char temp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, temp);
+        const std::string prefix =
+            std::string(temp) + "standin-" + std::to_string(GetCurrentProcessId()) + "-";
+        roomLog = prefix + "room.txt";
+        keywordLog = prefix + "keywords.txt";
+        std::string command = std::string("\"") + FADER_STANDIN_EXE + "\" --log \"" + roomLog +
+                              "\" --keywords \"" + keywordLog + "\"";
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   nullptr, &startup, &process))
+            << command;
+        WaitForInputIdle(process.hProcess, 10000);
+        for (int attempt = 0; attempt < 200 && frame == 0; ++attempt) {
+            frame = windows.FindTopLevel(kFrameClass, kFrameTitle);
+            if (frame == 0) {
+                Sleep(50);
+            }
+        }
+        ASSERT_NE(frame, 0u) << "standin.exe opened no main frame";
+    }
+
+    void TearDown() override {
+        if (process.hProcess == nullptr) {
+            return;
+        }
+        windows.Post(frame, platform::kWmClose, 0, 0);
+        const bool ended = WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0;
+        if (!ended) {
+            TerminateProcess(process.hProcess, 1);
+        }
+        EXPECT_TRUE(ended) << "closing the main frame ends the program";
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        DeleteFileA(roomLog.c_str());
+        DeleteFileA(keywordLog.c_str());
+    }
+
+    std::vector<std::string> ChildClasses(WindowHandle parent) {
+        std::vector<std::string> classes;
+        for (WindowHandle w = windows.FirstChild(parent); w != 0; w = windows.NextSibling(w)) {
+            classes.push_back(windows.ClassName(w, 250));
+        }
+        return classes;
+    }
+
+    // The lines of a log once it holds `count` of them, or after 5 seconds.
+    std::vector<std::string> WaitForLines(const std::string& path, std::size_t count) {
+        std::vector<std::string> lines = ReadLines(path);
+        for (int attempt = 0; attempt < 100 && lines.size() < count; ++attempt) {
+            Sleep(50);
+            lines = ReadLines(path);
+        }
+        return lines;
+    }
+
+    platform::win32::WindowManager windows;
+    platform::win32::EventLoop events;
+    platform::win32::Clock clock;
+    platform::Services services{windows, events, clock};
+    PROCESS_INFORMATION process = {};
+    std::string roomLog;
+    std::string keywordLog;
+    WindowHandle frame = 0;
+};
+
+TEST_F(StandInProgramTest, ShowsTheClientWindowModel) {
+    EXPECT_EQ(windows.ProcessIdOf(frame), process.dwProcessId);
+    EXPECT_EQ(ChildClasses(frame), (std::vector<std::string>{"AOL Toolbar", "MDIClient"}));
+    const WindowHandle room = client::FindChatRoom(services);
+    ASSERT_NE(room, 0u);
+    EXPECT_EQ(windows.ClassName(room, 250), "AOL Child");
+    EXPECT_EQ(windows.WindowText(room, 250), kDefaultRoomTitle);
+    EXPECT_EQ(ChildClasses(room),
+              (std::vector<std::string>{"_AOL_Static", "RICHCNTL", "_AOL_Listbox", "RICHCNTL",
+                                        "_AOL_Icon", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon",
+                                        "_AOL_Icon", "_AOL_ComboBox"}));
+    EXPECT_NE(client::ChatInputWindow(services), 0u);
+
+    const WindowHandle inner = client::FindChildByClass(
+        services, client::FindChildByClass(services, frame, "AOL Toolbar"), "_AOL_Toolbar");
+    const auto toolbar = ChildClasses(inner);
+    ASSERT_EQ(toolbar.size(), static_cast<std::size_t>(kToolbarIcons + 1));
+    EXPECT_EQ(toolbar.front(), "_AOL_Icon");
+    // Window classes are named without regard to case, so the room's
+    // "_AOL_ComboBox" and the toolbar's "_AOL_Combobox" are one class here.
+    EXPECT_EQ(core::ToUpper(toolbar.back()), "_AOL_COMBOBOX");
+    const WindowHandle combo = client::FindChildByClass(services, inner, "_AOL_Combobox");
+    EXPECT_EQ(ChildClasses(combo), std::vector<std::string>{"Edit"});
+}
+
+TEST_F(StandInProgramTest, ChatSendPutsExactlyOneLineIntoTheRoom) {
+    const std::vector<std::string> sent = {"Hello, room", "Grüße, 5 € · ok",
+                                           "<Font Color=#FF0000>r<Font Color=#0000FF>b", ""};
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        client::ChatSend(services, sent[i]);
+        // The box has sent the line when the Enter message returns.
+        EXPECT_EQ(ReadLines(roomLog), std::vector<std::string>(sent.begin(), sent.begin() + i + 1));
+    }
+    EXPECT_EQ(client::GetText(services, client::ChatInputWindow(services)), "");
+}
+
+TEST_F(StandInProgramTest, TheInputBoxKeepsTheTextWrittenIntoIt) {
+    const WindowHandle input = client::ChatInputWindow(services);
+    client::SetText(services, input, "naïve café");
+    EXPECT_EQ(client::GetText(services, input), "naïve café");
+    EXPECT_EQ(windows.WindowTextLength(input), 10);
+    EXPECT_TRUE(ReadLines(roomLog).empty());
+}
+
+TEST_F(StandInProgramTest, KeywordGoReachesTheAddressBox) {
+    client::KeywordGo(services, "aol://4344:1234");
+    client::KeywordGo(services, "BuddyView");
+    EXPECT_EQ(ReadLines(keywordLog), (std::vector<std::string>{"aol://4344:1234", "BuddyView"}));
+    EXPECT_TRUE(ReadLines(roomLog).empty());
+}
+
+// The number of pixels of a window, as the screen shows it, in the color.
+int PixelsOfColor(WindowHandle window, COLORREF color) {
+    RECT area;
+    GetWindowRect(ToHwnd(window), &area);
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    HDC screen = GetDC(nullptr);
+    void* bits = nullptr;
+    HBITMAP copy = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(screen);
+    const HGDIOBJ original = SelectObject(memory, copy);
+    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    // A DIB holds blue in the low byte, a COLORREF red.
+    const std::uint32_t wanted =
+        (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+    int count = 0;
+    for (int i = 0; i < width * height; ++i) {
+        count += (pixels[i] & 0xFFFFFF) == wanted ? 1 : 0;
+    }
+    SelectObject(memory, original);
+    DeleteDC(memory);
+    DeleteObject(copy);
+    ReleaseDC(nullptr, screen);
+    return count;
+}
+
+TEST_F(StandInProgramTest, TheRoomShowsTheLinesItReceivesInTheirColors) {
+    const WindowHandle view =
+        client::FindChildByClass(services, client::FindChatRoom(services), "RICHCNTL");
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    EXPECT_EQ(PixelsOfColor(view, kRed), 0);
+
+    client::ChatSend(services, "<Font Color=#FF0000>WWWW<Font Color=#00FF00>");
+    UpdateWindow(ToHwnd(view));
+    Sleep(200);  // the screen shows the window once its paint is through
+    EXPECT_GT(PixelsOfColor(view, kRed), 20);
+}
+
+// A person's typing goes through the input queue to the focused window.
+void Type(std::string_view text) {
+    std::vector<INPUT> keys;
+    auto press = [&keys](WORD key, bool down) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+        keys.push_back(input);
+    };
+    for (const char character : text) {
+        const SHORT scan = VkKeyScanA(character);
+        const auto key = static_cast<WORD>(scan & 0xFF);
+        const bool shift = (scan & 0x100) != 0;
+        if (shift) {
+            press(VK_SHIFT, true);
+        }
+        press(key, true);
+        press(key, false);
+        if (shift) {
+            press(VK_SHIFT, false);
+        }
+    }
+    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+}
+
+TEST_F(StandInProgramTest, TypedKeysGoToTheInputBoxAndEnterSendsThem) {
+    const WindowHandle input = client::ChatInputWindow(services);
+    GUITHREADINFO focus = {};
+    focus.cbSize = sizeof focus;
+    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(ToHwnd(input), nullptr), &focus));
+    EXPECT_EQ(focus.hwndFocus, ToHwnd(input)) << "the room's input box has the focus";
+
+    SetForegroundWindow(ToHwnd(frame));
+    Type("Hi there!\r");
+    Type("Second line\r");
+    EXPECT_EQ(WaitForLines(roomLog, 2), (std::vector<std::string>{"Hi there!", "Second line"}));
+    EXPECT_EQ(client::GetText(services, input), "");
+}
+
+}  // namespace
+}  // namespace standin::win32
