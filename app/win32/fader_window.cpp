@@ -60,8 +60,8 @@ FaderWindow::FaderWindow() {
                                          window_, nullptr, instance, nullptr);
     SetWindowLongPtrA(previewBox_.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&previewBox_));
     // The box is cut off at the window's edge, so the inner area bounds what it shows.
-    preview_ =
-        std::make_unique<platform::win32::DrawingSurface>(previewBox_.window, innerWidth, innerHeight);
+    preview_ = std::make_unique<platform::win32::DrawingSurface>(previewBox_.window, innerWidth,
+                                                                 innerHeight);
     preview_->SetPicture(texture_);
     previewBox_.paint = [this](HDC target, const RECT&) { preview_->Paint(target); };
 }
@@ -88,10 +88,10 @@ FaderWindow::Control& FaderWindow::AddControl(const ui::Bounds& bounds, const st
     const RECT place = Place(bounds);
     auto& control = *controls_.emplace_back(std::make_unique<Control>());
     const std::string title = platform::ToCodePage(text);
-    control.window = CreateWindowExA(0, kControlClass, title.c_str(), WS_CHILD | WS_VISIBLE,
-                                     place.left, place.top, place.right - place.left,
-                                     place.bottom - place.top, window_, nullptr,
-                                     GetModuleHandleA(nullptr), nullptr);
+    control.window =
+        CreateWindowExA(0, kControlClass, title.c_str(), WS_CHILD | WS_VISIBLE, place.left,
+                        place.top, place.right - place.left, place.bottom - place.top, window_,
+                        nullptr, GetModuleHandleA(nullptr), nullptr);
     SetWindowLongPtrA(control.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
     return control;
 }
@@ -121,10 +121,10 @@ void FaderWindow::AddPicture(const ui::PictureButton& picture, void (ui::Fader::
 void FaderWindow::AddScrollBar() {
     const ui::ScrollBar& numb = fader_->numb;
     const RECT place = Place(numb.bounds);
-    scrollBar_ = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | SBS_HORZ,
-                                 place.left, place.top, place.right - place.left,
-                                 place.bottom - place.top, window_, nullptr,
-                                 GetModuleHandleA(nullptr), nullptr);
+    scrollBar_ =
+        CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | SBS_HORZ,
+                        place.left, place.top, place.right - place.left, place.bottom - place.top,
+                        window_, nullptr, GetModuleHandleA(nullptr), nullptr);
     SetScrollRange(scrollBar_, SB_CTL, numb.min, numb.max, FALSE);
 }
 
@@ -280,7 +280,8 @@ LRESULT FaderWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK FaderWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<FaderWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        auto* self =
+            static_cast<FaderWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
         self->window_ = window;
         SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }

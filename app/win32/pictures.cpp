@@ -15,7 +15,8 @@ constexpr COLORREF kPaleBlue = RGB(120, 190, 255);
 
 // A fixed grain: the same texture on every run.
 int Grain(int x, int y) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return static_cast<int>((h ^ (h >> 16)) % 24);
 }
@@ -26,8 +27,8 @@ std::uint8_t Channel(double value) {
 
 HFONT MakeFont(int height, int weight, bool italic, const char* face) {
     return CreateFontA(-height, 0, 0, 0, weight, italic, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                       DEFAULT_PITCH, face);
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH,
+                       face);
 }
 
 COLORREF Between(COLORREF from, COLORREF to, double share) {

@@ -47,15 +47,17 @@ class EndToEnd : public ::testing::Test {
     std::string Send(std::string_view line) {
         session.Type(std::string(line) + "\r");
         const Lines lines = session.NextLines(1);
-        return lines.empty() ? "(nothing arrived)" : lines.front();
+        return lines.empty() ? "(nothing arrived; " + session.DescribeFocus() + ")" : lines.front();
     }
 
     void ClickStart() {
-        session.Click(session.FaderControl("START"));
+        ASSERT_TRUE(session.Click(session.FaderControl("START")));
         ASSERT_EQ(session.NextLines(2),
                   (Lines{Announced(ui::AnnouncementLine::NowFading),
                          "<FONT  SIZE=3 PTSIZE=10 FAMILY=\"SERIF\" FACE=\"Webdings\" LANG=\"0\">" +
                              Faded("ggggggggggggggg")}));
+        // The fader attaches to the box just after its last line.
+        ASSERT_TRUE(WaitUntil([this] { return session.FaderAttached(); }, Session::kPatience));
     }
 
     Session session;

@@ -41,7 +41,7 @@ TEST_F(EndToEnd, LoadingAnnouncesItselfAndShowsAFixedTopmostToolWindow) {
 }
 
 TEST_F(EndToEnd, StartFadesEveryTypedLineUntilStop) {
-    ClickStart();
+    ASSERT_NO_FATAL_FAILURE(ClickStart());
 
     EXPECT_EQ(Send("Hello there"), Faded("Hello there"));
     EXPECT_EQ(Send("Wavy On"), Faded("Wavy On", true));
@@ -53,13 +53,13 @@ TEST_F(EndToEnd, StartFadesEveryTypedLineUntilStop) {
     EXPECT_EQ(Send(""), "");
     EXPECT_EQ(Send("   "), "   ");
 
-    session.Click(session.FaderControl("STOP"));
+    ASSERT_TRUE(session.Click(session.FaderControl("STOP")));
     EXPECT_EQ(session.NextLines(1), Lines{Announced(AnnouncementLine::StopedFading)});
     EXPECT_EQ(Send("plain again"), "plain again");
 }
 
 TEST_F(EndToEnd, AdvertiseAnnouncesTheProgram) {
-    session.Click(session.FaderControl("ADVERTISE"));
+    ASSERT_TRUE(session.Click(session.FaderControl("ADVERTISE")));
     EXPECT_EQ(session.NextLines(2), (Lines{Announced(AnnouncementLine::ByLine),
                                            Announced(AnnouncementLine::GetItToday)}));
 }
@@ -68,7 +68,7 @@ TEST_F(EndToEnd, AdvertiseAnnouncesTheProgram) {
 // button, and waits until it has closed.
 template <typename Answer>
 void ChooseColor(Session& session, std::string_view label, Answer answer) {
-    session.Click(session.FaderControl(label));
+    ASSERT_TRUE(session.Click(session.FaderControl(label)));
     const HWND dialog = session.WaitForFaderDialog("Color");
     ASSERT_NE(dialog, nullptr) << "no color dialog for" << label;
     answer(dialog);
@@ -88,39 +88,40 @@ void SetField(HWND dialog, int field, const char* text) {
 }
 
 TEST_F(EndToEnd, ColorsChosenInTheDialogFadeTheNextLine) {
-    ClickStart();
+    ASSERT_NO_FATAL_FAILURE(ClickStart());
 
-    ChooseColor(session, " Color 1 ", [](HWND dialog) {
+    ASSERT_NO_FATAL_FAILURE(ChooseColor(session, " Color 1 ", [](HWND dialog) {
         SetField(dialog, COLOR_RED, "255");
         SetField(dialog, COLOR_GREEN, "0");
         SetField(dialog, COLOR_BLUE, "0");
         Press(dialog, IDOK);
-    });
+    }));
     settings.colors[0] = kRed;
     EXPECT_EQ(Send("red to blue"), Faded("red to blue"));
 
     // Cancel before any color was confirmed in this label's dialog: black.
-    ChooseColor(session, " Color 2 ", [](HWND dialog) { Press(dialog, IDCANCEL); });
+    ASSERT_NO_FATAL_FAILURE(
+        ChooseColor(session, " Color 2 ", [](HWND dialog) { Press(dialog, IDCANCEL); }));
     settings.colors[1] = kBlack;
     EXPECT_EQ(Send("through black"), Faded("through black"));
 }
 
 TEST_F(EndToEnd, TheScrollBarChoosesHowManyColorsFade) {
-    ClickStart();
+    ASSERT_NO_FATAL_FAILURE(ClickStart());
     HWND numb = FindWindowExA(session.fader(), nullptr, "ScrollBar", nullptr);
     ASSERT_NE(numb, nullptr);
     RECT area{};
     GetClientRect(numb, &area);
-    const auto clickLeftArrow = [&] { session.ClickAt(numb, 1, area.bottom / 2); };
+    const auto clickLeftArrow = [&] { ASSERT_TRUE(session.ClickAt(numb, 1, area.bottom / 2)); };
 
-    clickLeftArrow();
+    ASSERT_NO_FATAL_FAILURE(clickLeftArrow());
     settings.count = 2;
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowEnabled(session.FaderControl(" Color 4 ")); },
                           Session::kPatience));
     EXPECT_TRUE(IsWindowEnabled(session.FaderControl("  Color 3 ")));
     EXPECT_EQ(Send("three colors"), Faded("three colors"));
 
-    clickLeftArrow();
+    ASSERT_NO_FATAL_FAILURE(clickLeftArrow());
     settings.count = 1;
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowEnabled(session.FaderControl("  Color 3 ")); },
                           Session::kPatience));
@@ -139,7 +140,7 @@ std::string MessageOf(HWND box) {
 }
 
 TEST_F(EndToEnd, HelpShowsItsThreeMessagesInOrder) {
-    session.Click(session.FaderControl("HELP"));
+    ASSERT_TRUE(session.Click(session.FaderControl("HELP")));
     HWND previous = nullptr;
     for (const std::string& text : ui::HelpTexts()) {
         const HWND box = session.WaitForFaderDialog("Tidewell Fader", previous);
@@ -154,15 +155,15 @@ TEST_F(EndToEnd, HelpShowsItsThreeMessagesInOrder) {
 }
 
 TEST_F(EndToEnd, ClosingAnnouncesAndLetsGoOfTheChatRoom) {
-    ClickStart();
+    ASSERT_NO_FATAL_FAILURE(ClickStart());
     ASSERT_TRUE(session.CloseFader());
-    EXPECT_EQ(session.NextLines(2), (Lines{Announced(AnnouncementLine::ByLine),
-                                           Announced(AnnouncementLine::Unloaded)}));
+    EXPECT_EQ(session.NextLines(2),
+              (Lines{Announced(AnnouncementLine::ByLine), Announced(AnnouncementLine::Unloaded)}));
     EXPECT_EQ(Send("after the fader"), "after the fader");
 }
 
 TEST_F(EndToEnd, AKilledFaderLeavesTheClientSendingLinesAsTyped) {
-    ClickStart();
+    ASSERT_NO_FATAL_FAILURE(ClickStart());
     session.faderProgram().Kill();
     const auto typed = session.Type("after the kill\r");
     const auto lines = session.NextTimedLines(1);

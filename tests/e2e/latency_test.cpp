@@ -19,7 +19,8 @@ struct Summary {
 Summary Summarize(std::vector<double> milliseconds) {
     std::sort(milliseconds.begin(), milliseconds.end());
     const auto at = [&](double share) {
-        const auto index = static_cast<std::size_t>(share * (milliseconds.size() - 1) + 0.5);
+        const auto last = static_cast<double>(milliseconds.size() - 1);
+        const auto index = static_cast<std::size_t>(share * last + 0.5);
         return milliseconds[index];
     };
     return {at(0.5), at(0.99)};
@@ -50,7 +51,7 @@ class Latency : public EndToEnd {
 
 TEST_F(Latency, EnterToRoomWithAndWithoutFading) {
     const std::vector<double> plain = Measure("plain", false);
-    ClickStart();
+    ASSERT_NO_FATAL_FAILURE(ClickStart());
     const std::vector<double> faded = Measure("faded", true);
     ASSERT_EQ(plain.size(), static_cast<std::size_t>(kLines));
     ASSERT_EQ(faded.size(), static_cast<std::size_t>(kLines));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/chat_room.h"
+#include "hook/hook_protocol.h"
 #include "platform/codepage.h"
 
 namespace e2e {
@@ -27,7 +28,8 @@ void AddKey(std::vector<INPUT>& inputs, WORD key, bool up) {
 }
 
 void AddUnicode(std::vector<INPUT>& inputs, wchar_t character) {
-    for (const DWORD flags : {DWORD{KEYEVENTF_UNICODE}, DWORD{KEYEVENTF_UNICODE | KEYEVENTF_KEYUP}}) {
+    for (const DWORD flags :
+         {DWORD{KEYEVENTF_UNICODE}, DWORD{KEYEVENTF_UNICODE | KEYEVENTF_KEYUP}}) {
         INPUT input{};
         input.type = INPUT_KEYBOARD;
         input.ki.wScan = character;
@@ -60,6 +62,12 @@ void AddCharacter(std::vector<INPUT>& inputs, wchar_t character) {
     }
 }
 
+std::string ClassOf(HWND window) {
+    char name[256] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
 }  // namespace
 
 std::string TextOf(HWND window) {
@@ -70,8 +78,9 @@ std::string TextOf(HWND window) {
     }
     std::string bytes(length + 1, '\0');
     DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, bytes.size(), reinterpret_cast<LPARAM>(bytes.data()),
-                             SMTO_ABORTIFHUNG, kMessageTimeoutMs, &copied)) {
+    if (!SendMessageTimeoutA(window, WM_GETTEXT, bytes.size(),
+                             reinterpret_cast<LPARAM>(bytes.data()), SMTO_ABORTIFHUNG,
+                             kMessageTimeoutMs, &copied)) {
         return {};
     }
     bytes.resize(std::min<std::size_t>(copied, length));
@@ -213,32 +222,71 @@ bool Session::CloseFader() {
     return faderProgram_->WaitForExit(kPatience);
 }
 
+bool Session::FaderAttached() const {
+    for (HWND sink = FindWindowExA(HWND_MESSAGE, nullptr, hook::kSinkClass, nullptr);
+         sink != nullptr; sink = FindWindowExA(HWND_MESSAGE, sink, hook::kSinkClass, nullptr)) {
+        if (!faderProgram_ || !OwnedBy(sink, *faderProgram_)) {
+            continue;
+        }
+        HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, hook::ShareNameOf(sink).text);
+        if (mapping == nullptr) {
+            continue;
+        }
+        bool attached = false;
+        if (const auto* share = static_cast<const hook::Share*>(
+                MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(hook::Share)))) {
+            attached = share->box == HandleToLong(input_);
+            UnmapViewOfFile(share);
+        }
+        CloseHandle(mapping);
+        if (attached) {
+            return true;
+        }
+    }
+    return false;
+}
+
 HWND Session::FaderControl(std::string_view text) const {
     const std::string title = platform::ToCodePage(text);
     return FindWindowExA(fader_, nullptr, nullptr, title.c_str());
 }
 
-void Session::Click(HWND window) {
+bool Session::Click(HWND window) {
     RECT area{};
     GetClientRect(window, &area);
-    ClickAt(window, area.right / 2, area.bottom / 2);
+    return ClickAt(window, area.right / 2, area.bottom / 2);
 }
 
-void Session::ClickAt(HWND window, int x, int y) {
+bool Session::ClickAt(HWND window, int x, int y) {
     POINT at{x, y};
     ClientToScreen(window, &at);
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT inputs[3]{};
-    for (INPUT& input : inputs) {
+    const auto mouse = [&](DWORD flags) {
+        INPUT input{};
         input.type = INPUT_MOUSE;
         input.mi.dx = MulDiv(at.x, 65535, width - 1);
         input.mi.dy = MulDiv(at.y, 65535, height - 1);
+        input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+        return input;
+    };
+    // The pointer moves first, and the press goes only onto the window meant.
+    // The press carries the place too: a window that appeared under the old
+    // place may still move the pointer back there.
+    INPUT move = mouse(MOUSEEVENTF_MOVE);
+    SendInput(1, &move, sizeof(INPUT));
+    const bool arrived = WaitUntil(
+        [&] {
+            POINT cursor{};
+            return GetCursorPos(&cursor) && cursor.x == at.x && cursor.y == at.y;
+        },
+        5s);
+    if (!arrived || WindowFromPoint(at) != window) {
+        return false;
     }
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    SendInput(3, inputs, sizeof(INPUT));
+    INPUT press[] = {mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN),
+                     mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP)};
+    return SendInput(2, press, sizeof(INPUT)) == 2;
 }
 
 void Session::Focus(HWND window) {
@@ -249,10 +297,19 @@ void Session::Focus(HWND window) {
         return GetGUIThreadInfo(thread, &info) && info.hwndFocus == window &&
                GetForegroundWindow() == GetAncestor(window, GA_ROOT);
     };
-    if (!focused()) {
+    for (int attempt = 0; attempt < 5 && !focused(); ++attempt) {
         Click(window);
-        WaitUntil(focused, kPatience);
+        WaitUntil(focused, 1s);
     }
+}
+
+std::string Session::DescribeFocus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(0, &info);  // the foreground thread
+    return "focus in " + ClassOf(info.hwndFocus) + " \"" + TextOf(info.hwndFocus) +
+           "\", capture in " + ClassOf(info.hwndCapture) + ", foreground " +
+           ClassOf(GetForegroundWindow());
 }
 
 Clock::time_point Session::Type(std::string_view text) {

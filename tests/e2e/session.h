@@ -102,16 +102,25 @@ class Session {
     // Closes the fader with its close box and waits for the program to end.
     bool CloseFader();
 
+    // Whether the fader's subclassing control is attached to the chat input
+    // box: fading is on. Read from the control's shared block, as the hook
+    // reads it.
+    bool FaderAttached() const;
+
     HWND frame() const { return frame_; }
     HWND input() const { return input_; }
 
     // The fader's control whose window text is `text` (a label's caption or
     // a picture button's word); 0 when there is none.
     HWND FaderControl(std::string_view text) const;
-    // A click of the left mouse button at a point of a window (its middle
-    // by default), through the input queue.
-    void Click(HWND window);
-    void ClickAt(HWND window, int x, int y);
+    // A click of the left mouse button in the middle of a window, or at a
+    // point of its inner area, through the input queue; false when the
+    // window is not the one under that point.
+    bool Click(HWND window);
+    bool ClickAt(HWND window, int x, int y);
+
+    // Where the keyboard input goes: the focus window's class and text.
+    std::string DescribeFocus() const;
 
     // Types the text into the chat input box key by key, giving it the
     // focus first; "\r" is Enter. Returns the moment the keys went into the
