@@ -168,7 +168,7 @@ void RoomLines::Read() {
     }
 }
 
-std::vector<RoomLines::Line> RoomLines::WaitFor(std::size_t count, Clock::duration limit) {
+std::vector<RoomLines::Line> RoomLines::WaitFor(std::size_t count, Clock::duration limit) const {
     std::unique_lock lock(mutex_);
     arrived_.wait_for(lock, limit, [&] { return lines_.size() >= count; });
     return lines_;
@@ -349,6 +349,14 @@ std::vector<RoomLines::Line> Session::NextTimedLines(std::size_t count, Clock::d
 std::vector<std::string> Session::NextLines(std::size_t count, Clock::duration limit) {
     std::vector<std::string> texts;
     for (RoomLines::Line& line : NextTimedLines(count, limit)) {
+        texts.push_back(std::move(line.text));
+    }
+    return texts;
+}
+
+std::vector<std::string> Session::AllLines() const {
+    std::vector<std::string> texts;
+    for (RoomLines::Line& line : room_.WaitFor(0, 0s)) {
         texts.push_back(std::move(line.text));
     }
     return texts;

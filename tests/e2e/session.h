@@ -62,7 +62,7 @@ class RoomLines {
 
     // Waits until the room holds `count` lines in all, or the time is up;
     // returns every line so far.
-    std::vector<Line> WaitFor(std::size_t count, Clock::duration limit);
+    std::vector<Line> WaitFor(std::size_t count, Clock::duration limit) const;
     std::size_t size() const;
 
   private:
@@ -72,7 +72,7 @@ class RoomLines {
     HANDLE write_ = nullptr;
     std::thread reader_;
     mutable std::mutex mutex_;
-    std::condition_variable arrived_;
+    mutable std::condition_variable arrived_;
     std::vector<Line> lines_;
 };
 
@@ -132,6 +132,8 @@ class Session {
 
     // The lines the room received since the last call, waiting for `count`.
     std::vector<std::string> NextLines(std::size_t count, Clock::duration limit = kPatience);
+    // Every line the room received so far.
+    std::vector<std::string> AllLines() const;
     // Like NextLines with the moments the lines arrived.
     std::vector<RoomLines::Line> NextTimedLines(std::size_t count,
                                                 Clock::duration limit = kPatience);
