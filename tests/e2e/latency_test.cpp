@@ -50,6 +50,7 @@ class Latency : public EndToEnd {
 };
 
 TEST_F(Latency, EnterToRoomWithAndWithoutFading) {
+    std::remove("latency.txt");  // no figures from an earlier run
     const std::vector<double> plain = Measure("plain", false);
     ASSERT_NO_FATAL_FAILURE(ClickStart());
     const std::vector<double> faded = Measure("faded", true);
