@@ -45,14 +45,15 @@ FaderWindow::FaderWindow() {
     ReleaseDC(nullptr, screen);
 
     const ui::Bounds& bounds = ui::Fader::kWindowBounds;
-    RECT outer = Place({0, 0, bounds.width, bounds.height});
-    const int innerWidth = outer.right;
-    const int innerHeight = outer.bottom;
+    const RECT corner = Place({bounds.left, bounds.top, 0, 0});
+    const RECT inner = Place({0, 0, bounds.width, bounds.height});
+    const int innerWidth = inner.right;
+    const int innerHeight = inner.bottom;
+    RECT outer = inner;
     AdjustWindowRectEx(&outer, kStyle, FALSE, kExtendedStyle);
     window_ = CreateWindowExA(kExtendedStyle, kWindowClass, ui::Fader::kCaption, kStyle,
-                              Pixels(bounds.left), MulDiv(bounds.top, dpiY_, kTwipsPerInch),
-                              outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                              instance, this);
+                              corner.left, corner.top, outer.right - outer.left,
+                              outer.bottom - outer.top, nullptr, nullptr, instance, this);
 
     // The background, stretched over Image5, and the picture of the preview box.
     texture_ = MakeBlueTexture(innerWidth, innerHeight);
@@ -74,13 +75,9 @@ FaderWindow::~FaderWindow() {
     DeleteObject(texture_);
 }
 
-int FaderWindow::Pixels(int twips) const {
-    return MulDiv(twips, dpiX_, kTwipsPerInch);
-}
-
 RECT FaderWindow::Place(const ui::Bounds& bounds) const {
-    return {Pixels(bounds.left), MulDiv(bounds.top, dpiY_, kTwipsPerInch),
-            Pixels(bounds.left + bounds.width),
+    return {MulDiv(bounds.left, dpiX_, kTwipsPerInch), MulDiv(bounds.top, dpiY_, kTwipsPerInch),
+            MulDiv(bounds.left + bounds.width, dpiX_, kTwipsPerInch),
             MulDiv(bounds.top + bounds.height, dpiY_, kTwipsPerInch)};
 }
 
@@ -264,6 +261,12 @@ LRESULT FaderWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CLOSE:
             Close();
+            return 0;
+        case WM_ENDSESSION:
+            // Windows is ending: the window is closed by the system.
+            if (wParam) {
+                Close();
+            }
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);

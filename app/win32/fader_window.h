@@ -51,7 +51,7 @@ class FaderWindow {
                                              LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
-    int Pixels(int twips) const;
+    // Twips turned into pixels at the system's DPI.
     RECT Place(const ui::Bounds& bounds) const;
     Control& AddControl(const ui::Bounds& bounds, const std::string& text);
     void AddLabel(ui::Label& label, void (ui::Fader::*handler)());
@@ -70,7 +70,6 @@ class FaderWindow {
     int dpiX_ = 96;
     int dpiY_ = 96;
     HBITMAP texture_ = nullptr;
-    HBITMAP previewPicture_ = nullptr;
     Control previewBox_;
     std::unique_ptr<platform::win32::DrawingSurface> preview_;
     std::vector<std::unique_ptr<Control>> controls_;
