@@ -236,6 +236,33 @@ TEST_F(SubclassControlTest, AFaderTooSlowToAnswerHoldsTheWindowOnceAndOnlyForThe
     EXPECT_EQ(reports[1].wParam, 'w');
 }
 
+TEST_F(SubclassControlTest, EachOfTwoFadersHearsItsOwnWindowOnce) {
+    SubclassControl second;
+    std::vector<Report> secondReports;
+    second.SetHandler(
+        [&](WindowHandle window, std::uint32_t message, std::int32_t wParam, std::int32_t) {
+            secondReports.push_back({window, message, wParam});
+        });
+    control.Attach(FromHwnd(windows.box()));
+    second.Attach(FromHwnd(windows.other()));
+    TypeLine(windows.box(), "a");
+    TypeLine(windows.other(), "b");
+    ASSERT_TRUE(PumpUntilHandled(2));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].wParam, 'a');
+    ASSERT_EQ(secondReports.size(), 1u);
+    EXPECT_EQ(secondReports[0].wParam, 'b');
+
+    // Both hooks sit on the same thread now: still one report each.
+    second.Attach(FromHwnd(windows.box()));
+    TypeLine(windows.box(), "c");
+    ASSERT_TRUE(PumpUntilHandled(3));
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1].wParam, 'c');
+    ASSERT_EQ(secondReports.size(), 2u);
+    EXPECT_EQ(secondReports[1].wParam, 'c');
+}
+
 TEST(SubclassControlLifetime, AControlThatEndsWhileAttachedLeavesTheWindowWorking) {
     WindowThread windows;
     {
