@@ -50,18 +50,9 @@ void Say(e2e::Session& session, std::string_view line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    e2e::Session::Paths paths;
-    std::string shots;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string_view option = argv[i];
-        if (option == "--fader") {
-            paths.fader = argv[i + 1];
-        } else if (option == "--standin") {
-            paths.standin = argv[i + 1];
-        } else if (option == "--shots") {
-            shots = argv[i + 1];
-        }
-    }
+    auto options = e2e::OptionsOf(argc, argv);
+    const e2e::Session::Paths paths{options["--fader"], options["--standin"]};
+    const std::string shots = options["--shots"];
     if (paths.fader.empty() || paths.standin.empty() || shots.empty()) {
         std::fprintf(stderr, "usage: fader-demo --fader PATH --standin PATH --shots DIR\n");
         return 2;

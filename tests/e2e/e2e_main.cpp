@@ -1,10 +1,12 @@
 // The end-to-end tests' entry: gtest's options, then where the programs are:
 //
 //   e2e_tests.exe [gtest options] --fader PATH --standin PATH
+//
+// CTest hands over the build's Unix paths: under Wine a path that begins
+// with "/" lies on the current drive, Z:, which is the Unix root.
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <string_view>
 
 #include "tests/e2e/e2e_fixture.h"
 
@@ -19,15 +21,9 @@ Session::Paths& ProgramPaths() {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    auto options = e2e::OptionsOf(argc, argv);
     auto& paths = e2e::ProgramPaths();
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string_view option = argv[i];
-        if (option == "--fader") {
-            paths.fader = argv[i + 1];
-        } else if (option == "--standin") {
-            paths.standin = argv[i + 1];
-        }
-    }
+    paths = {options["--fader"], options["--standin"]};
     if (paths.fader.empty() || paths.standin.empty()) {
         std::fprintf(stderr, "usage: e2e_tests [gtest options] --fader PATH --standin PATH\n");
         return 2;

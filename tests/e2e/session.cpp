@@ -87,6 +87,14 @@ std::string TextOf(HWND window) {
     return platform::FromCodePage(bytes);
 }
 
+std::map<std::string, std::string> OptionsOf(int argc, char** argv) {
+    std::map<std::string, std::string> options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        options[argv[i]] = argv[i + 1];
+    }
+    return options;
+}
+
 Program::Program(const std::string& commandLine, HANDLE output) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;

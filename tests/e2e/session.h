@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -177,5 +178,8 @@ bool WaitUntil(Condition condition, Clock::duration limit) {
 
 // The text of a window of any process, in UTF-8.
 std::string TextOf(HWND window);
+
+// The "--name value" pairs of a command line, by name ("--fader", ...).
+std::map<std::string, std::string> OptionsOf(int argc, char** argv);
 
 }  // namespace e2e

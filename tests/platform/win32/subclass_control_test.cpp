@@ -114,6 +114,15 @@ struct Report {
     std::int32_t wParam;
 };
 
+// The characters reported, in order.
+std::string Heard(const std::vector<Report>& reports) {
+    std::string characters;
+    for (const Report& report : reports) {
+        characters += static_cast<char>(report.wParam);
+    }
+    return characters;
+}
+
 class SubclassControlTest : public ::testing::Test {
   protected:
     SubclassControlTest() {
@@ -169,10 +178,7 @@ TEST_F(SubclassControlTest, ReportsEachCharacterOnceBeforeTheWindowHandlesIt) {
     TypeLine(windows.box(), "hi\r");
     ASSERT_TRUE(PumpUntilHandled(3));
 
-    ASSERT_EQ(reports.size(), 3u);  // characters only: no key-down or key-up
-    EXPECT_EQ(reports[0].wParam, 'h');
-    EXPECT_EQ(reports[1].wParam, 'i');
-    EXPECT_EQ(reports[2].wParam, 13);
+    EXPECT_EQ(Heard(reports), "hi\r");  // characters only: no key-down or key-up
     for (const Report& report : reports) {
         EXPECT_EQ(report.window, FromHwnd(windows.box()));
         EXPECT_EQ(report.message, static_cast<std::uint32_t>(WM_CHAR));
@@ -232,8 +238,7 @@ TEST_F(SubclassControlTest, AFaderTooSlowToAnswerHoldsTheWindowOnceAndOnlyForThe
     control.Attach(FromHwnd(windows.box()));
     TypeLine(windows.box(), "w");
     ASSERT_TRUE(PumpUntilHandled(4));
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[1].wParam, 'w');
+    EXPECT_EQ(Heard(reports), "xw");
 }
 
 TEST_F(SubclassControlTest, EachOfTwoFadersHearsItsOwnWindowOnce) {
@@ -248,19 +253,15 @@ TEST_F(SubclassControlTest, EachOfTwoFadersHearsItsOwnWindowOnce) {
     TypeLine(windows.box(), "a");
     TypeLine(windows.other(), "b");
     ASSERT_TRUE(PumpUntilHandled(2));
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].wParam, 'a');
-    ASSERT_EQ(secondReports.size(), 1u);
-    EXPECT_EQ(secondReports[0].wParam, 'b');
+    EXPECT_EQ(Heard(reports), "a");
+    EXPECT_EQ(Heard(secondReports), "b");
 
     // Both hooks sit on the same thread now: still one report each.
     second.Attach(FromHwnd(windows.box()));
     TypeLine(windows.box(), "c");
     ASSERT_TRUE(PumpUntilHandled(3));
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[1].wParam, 'c');
-    ASSERT_EQ(secondReports.size(), 2u);
-    EXPECT_EQ(secondReports[1].wParam, 'c');
+    EXPECT_EQ(Heard(reports), "ac");
+    EXPECT_EQ(Heard(secondReports), "bc");
 }
 
 TEST(SubclassControlLifetime, AControlThatEndsWhileAttachedLeavesTheWindowWorking) {
