@@ -42,8 +42,10 @@ trap 'exit 130' INT TERM
 
 # A display is free when neither its lock file nor its socket exists; Xvfb
 # still refuses one that another server took meanwhile, so try the next.
+# With FADER_USE_DISPLAY set, a display the caller already has is used instead.
 display=${FADER_DISPLAY_BASE:-87}
-while :; do
+own_display=${FADER_USE_DISPLAY:+${DISPLAY:-}}
+while [ -z "$own_display" ]; do
     if [ ! -e "/tmp/.X$display-lock" ] && [ ! -e "/tmp/.X11-unix/X$display" ]; then
         Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
         xvfb_pid=$!
@@ -64,7 +66,7 @@ while :; do
         exit 1
     fi
 done
-export DISPLAY=":$display"
+export DISPLAY="${own_display:-:$display}"
 
 # The prefix is made once: quiet, without the crash dialog, and with a
 # virtual desktop, so that windows need no X window manager (without one,

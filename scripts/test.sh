@@ -8,3 +8,5 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 # The x86_64 Windows build runs its test programs under wine64, in a Wine
 # session of their own: a virtual display, the build's prefix and one server.
 cmake/wine-session.sh ctest --test-dir build-win64 --output-on-failure
+# What fading costs a chat line, as the end-to-end tests measured it.
+cat build-win64/tests/e2e/latency.txt 2>/dev/null || true

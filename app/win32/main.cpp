@@ -1,0 +1,35 @@
+// fader.exe: the main window "Tidewell Fader By Quill" over the real
+// platform, with fader_hook.dll beside it.
+#include <array>
+
+#include "app/win32/fader_window.h"
+#include "platform/services.h"
+#include "platform/win32/clock.h"
+#include "platform/win32/color_dialog.h"
+#include "platform/win32/event_loop.h"
+#include "platform/win32/message_box.h"
+#include "platform/win32/subclass_control.h"
+#include "platform/win32/window_manager.h"
+#include "ui/fader.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    app::win32::FaderWindow window;
+    const platform::WindowHandle self = platform::win32::FromHwnd(window.handle());
+
+    platform::win32::WindowManager windows;
+    platform::win32::EventLoop events;
+    platform::win32::Clock clock;
+    const platform::Services services{windows, events, clock};
+    platform::win32::MessageBoxService messages(self);
+    platform::win32::SubclassControl subclass;
+    std::array<platform::win32::ColorDialog, 4> dialogs;
+    for (auto& dialog : dialogs) {
+        dialog.SetOwner(self);
+    }
+    ui::Fader fader({services,
+                     messages,
+                     subclass,
+                     {&dialogs[0], &dialogs[1], &dialogs[2], &dialogs[3]},
+                     window.preview()});
+    return window.Run(fader, subclass);
+}

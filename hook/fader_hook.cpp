@@ -1,0 +1,158 @@
+// fader_hook.dll: the fader's window hook. The window manager loads it into
+// the chat client on the thread of the chat input box that a fader attached
+// to, and calls FaderGetMessageHook for every message that thread takes from
+// its queue, before the message is dispatched. Character messages of an
+// attached box are reported, synchronously and with a time bound, to the
+// sink window of each fader attached to that box (hook_protocol.h).
+//
+// The procedure runs inside another program, so it keeps to plain Win32:
+// no exceptions, no C++ runtime state, and every failure (no fader, a fader
+// gone or too slow, no memory) lets the message through as if no fader were
+// there.
+#include "hook/hook_protocol.h"
+
+namespace {
+
+constexpr int kMaxSinks = 16;
+constexpr int kMaxFailures = 8;
+
+struct Failure {
+    HWND sink;
+    LONG generation;
+};
+
+// What one thread of the client remembers between messages.
+struct ThreadState {
+    // Set while the thread reports a message. Faders that hook the same
+    // thread each put this procedure into the hook chain; the first call
+    // reports to all of them, so the calls further down the chain pass.
+    bool reporting;
+    // Sinks that failed to answer, by attachment: a hung fader costs the
+    // client one bounded wait per attachment, not one per key.
+    Failure failures[kMaxFailures];
+    int nextFailure;
+};
+
+DWORD tlsIndex = TLS_OUT_OF_INDEXES;
+
+ThreadState* State() {
+    if (tlsIndex == TLS_OUT_OF_INDEXES) {
+        return nullptr;
+    }
+    auto* state = static_cast<ThreadState*>(TlsGetValue(tlsIndex));
+    if (state == nullptr) {
+        state = static_cast<ThreadState*>(
+            HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(ThreadState)));
+        if (state != nullptr && !TlsSetValue(tlsIndex, state)) {
+            HeapFree(GetProcessHeap(), 0, state);
+            state = nullptr;
+        }
+    }
+    return state;
+}
+
+void FreeState() {
+    if (tlsIndex == TLS_OUT_OF_INDEXES) {
+        return;
+    }
+    if (void* state = TlsGetValue(tlsIndex)) {
+        HeapFree(GetProcessHeap(), 0, state);
+        TlsSetValue(tlsIndex, nullptr);
+    }
+}
+
+bool HasFailed(const ThreadState& state, HWND sink, LONG generation) {
+    for (const Failure& failure : state.failures) {
+        if (failure.sink == sink && failure.generation == generation) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The attachment generation of the sink when its block says that it watches
+// this box, else 0 (generations start at 1).
+LONG AttachedGeneration(HWND sink, HWND box) {
+    const hook::ShareName name = hook::ShareNameOf(sink);
+    HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, name.text);
+    if (mapping == nullptr) {
+        return 0;
+    }
+    LONG generation = 0;
+    if (const auto* share = static_cast<const hook::Share*>(
+            MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(hook::Share)))) {
+        if (share->sink == HandleToLong(sink) && share->box == HandleToLong(box)) {
+            generation = share->generation;
+        }
+        UnmapViewOfFile(share);
+    }
+    CloseHandle(mapping);
+    return generation;
+}
+
+void Report(ThreadState& state, const MSG& message) {
+    // Listed first: a fader that ends during a report must not cut the walk short.
+    HWND sinks[kMaxSinks];
+    int count = 0;
+    HWND sink = nullptr;
+    while (count < kMaxSinks &&
+           (sink = FindWindowExA(HWND_MESSAGE, sink, hook::kSinkClass, nullptr)) != nullptr) {
+        sinks[count++] = sink;
+    }
+    for (int i = 0; i < count; ++i) {
+        const LONG generation = AttachedGeneration(sinks[i], message.hwnd);
+        if (generation == 0 || HasFailed(state, sinks[i], generation)) {
+            continue;
+        }
+        // Not SMTO_BLOCK: while it waits, this thread must still answer the
+        // fader's own messages to the box (reading and replacing its text).
+        DWORD_PTR answer = 0;
+        if (!SendMessageTimeoutA(sinks[i], hook::kReportMessage, message.wParam, message.lParam,
+                                 SMTO_NORMAL | SMTO_ABORTIFHUNG, hook::kReportTimeoutMs, &answer)) {
+            state.failures[state.nextFailure] = {sinks[i], generation};
+            state.nextFailure = (state.nextFailure + 1) % kMaxFailures;
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK
+    FaderGetMessageHook(int code, WPARAM wParam, LPARAM lParam) {
+    // Only messages taken off the queue (PM_REMOVE): a look that leaves a
+    // message in place would report the same key again when it is taken.
+    if (code != HC_ACTION || wParam != PM_REMOVE) {
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    const MSG* message = reinterpret_cast<const MSG*>(lParam);
+    ThreadState* state = State();
+    if (message == nullptr || message->message != WM_CHAR || message->hwnd == nullptr ||
+        state == nullptr || state->reporting) {
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    state->reporting = true;
+    Report(*state, *message);
+    const LRESULT result = CallNextHookEx(nullptr, code, wParam, lParam);
+    state->reporting = false;
+    return result;
+}
+
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+    switch (reason) {
+        case DLL_PROCESS_ATTACH:
+            tlsIndex = TlsAlloc();
+            break;
+        case DLL_THREAD_DETACH:
+            FreeState();
+            break;
+        case DLL_PROCESS_DETACH:
+            FreeState();
+            if (tlsIndex != TLS_OUT_OF_INDEXES) {
+                TlsFree(tlsIndex);
+            }
+            break;
+        default:
+            break;
+    }
+    return TRUE;
+}

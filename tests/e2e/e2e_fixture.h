@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/session.h"
+#include "ui/announcements.h"
+#include "ui/fade_settings.h"
+
+namespace e2e {
+
+using Lines = std::vector<std::string>;
+
+// Where fader.exe and standin.exe are, from the command line.
+Session::Paths& ProgramPaths();
+
+inline constexpr fade::ColorValue kBlack = 0x000000;
+inline constexpr fade::ColorValue kBlue128 = 0x800000;
+inline constexpr fade::ColorValue kBlue192 = 0xC00000;
+inline constexpr fade::ColorValue kBlue255 = 0xFF0000;
+inline constexpr fade::ColorValue kRed = 0x0000FF;
+
+// A session with the stand-in client and a loaded fader.
+class EndToEnd : public ::testing::Test {
+  protected:
+    EndToEnd() : session(ProgramPaths()) {}
+
+    void SetUp() override {
+        ASSERT_NE(session.input(), nullptr) << "the stand-in client's chat room did not open";
+        session.StartFader();
+        ASSERT_NE(session.fader(), nullptr) << "fader.exe did not show its window";
+        loadLines = session.NextLines(2);
+    }
+
+    static std::string Announced(ui::AnnouncementLine line) {
+        return "<font face=\"Arial\">" + ui::AnnouncementText(line);
+    }
+
+    // The line as the fader fades it with these settings.
+    std::string Faded(std::string_view text, bool wavy = false) {
+        return ui::FadeWithSettings(settings, text, wavy ? -1 : 0, session.services().events);
+    }
+
+    // Types the line and Enter and returns the line the room receives.
+    std::string Send(std::string_view line) {
+        session.Type(std::string(line) + "\r");
+        const Lines lines = session.NextLines(1);
+        return lines.empty() ? "(nothing arrived; " + session.DescribeFocus() + ")" : lines.front();
+    }
+
+    void ClickStart() {
+        ASSERT_TRUE(session.Click(session.FaderControl("START")));
+        ASSERT_EQ(session.NextLines(2),
+                  (Lines{Announced(ui::AnnouncementLine::NowFading),
+                         "<FONT  SIZE=3 PTSIZE=10 FAMILY=\"SERIF\" FACE=\"Webdings\" LANG=\"0\">" +
+                             Faded("ggggggggggggggg")}));
+        // The fader attaches to the box just after its last line.
+        ASSERT_TRUE(WaitUntil([this] { return session.FaderAttached(); }, Session::kPatience));
+    }
+
+    Session session;
+    Lines loadLines;
+    ui::FadeSettings settings{{kBlack, kBlue128, kBlue192, kBlue255}, 3, false, false};
+};
+
+}  // namespace e2e

@@ -1,0 +1,176 @@
+// fader.exe and the stand-in client under the real window manager: what the
+// chat room receives as a person uses both.
+#include <colordlg.h>
+
+#include <array>
+
+#include "tests/e2e/e2e_fixture.h"
+#include "ui/fader.h"
+
+namespace e2e {
+namespace {
+
+using ui::AnnouncementLine;
+
+int TwipsToPixels(int twips, int index) {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, index);
+    ReleaseDC(nullptr, screen);
+    return MulDiv(twips, dpi, 1440);
+}
+
+TEST_F(EndToEnd, LoadingAnnouncesItselfAndShowsAFixedTopmostToolWindow) {
+    EXPECT_EQ(loadLines,
+              (Lines{Announced(AnnouncementLine::ByLine), Announced(AnnouncementLine::Loaded)}));
+
+    const HWND fader = session.fader();
+    const auto style = GetWindowLongA(fader, GWL_STYLE);
+    const auto extended = GetWindowLongA(fader, GWL_EXSTYLE);
+    EXPECT_TRUE(extended & WS_EX_TOPMOST);
+    EXPECT_TRUE(extended & WS_EX_TOOLWINDOW);  // no taskbar button
+    EXPECT_TRUE(style & WS_SYSMENU);           // the close box
+    EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+    RECT inner{};
+    GetClientRect(fader, &inner);
+    EXPECT_EQ(inner.right, TwipsToPixels(ui::Fader::kWindowBounds.width, LOGPIXELSX));
+    EXPECT_EQ(inner.bottom, TwipsToPixels(ui::Fader::kWindowBounds.height, LOGPIXELSY));
+    for (const char* word : {" Color 1 ", " Color 2 ", "  Color 3 ", " Color 4 ", "START", "STOP",
+                             "HELP", "ADVERTISE", "Tidewell Fader"}) {
+        EXPECT_NE(session.FaderControl(word), nullptr) << word;
+    }
+}
+
+TEST_F(EndToEnd, StartFadesEveryTypedLineUntilStop) {
+    ASSERT_NO_FATAL_FAILURE(ClickStart());
+
+    EXPECT_EQ(Send("Hello there"), Faded("Hello there"));
+    EXPECT_EQ(Send("Wavy On"), Faded("Wavy On", true));
+    EXPECT_EQ(Send("still waving"), Faded("still waving", true));
+    EXPECT_EQ(Send("wavy off"), Faded("wavy off"));
+    EXPECT_EQ(Send("WWW.Example.org/Page"),
+              "< a href=www.example.org/page>www.example.org/page</a>");
+    EXPECT_EQ(Send("<Font Color=#FF0000>mine"), "<Font Color=#FF0000>mine");
+    EXPECT_EQ(Send(""), "");
+    EXPECT_EQ(Send("   "), "   ");
+
+    ASSERT_TRUE(session.Click(session.FaderControl("STOP")));
+    EXPECT_EQ(session.NextLines(1), Lines{Announced(AnnouncementLine::StopedFading)});
+    EXPECT_EQ(Send("plain again"), "plain again");
+}
+
+TEST_F(EndToEnd, AdvertiseAnnouncesTheProgram) {
+    ASSERT_TRUE(session.Click(session.FaderControl("ADVERTISE")));
+    EXPECT_EQ(session.NextLines(2), (Lines{Announced(AnnouncementLine::ByLine),
+                                           Announced(AnnouncementLine::GetItToday)}));
+}
+
+// Opens the label's color dialog, lets `answer` fill it in and press a
+// button, and waits until it has closed.
+template <typename Answer>
+void ChooseColor(Session& session, std::string_view label, Answer answer) {
+    ASSERT_TRUE(session.Click(session.FaderControl(label)));
+    const HWND dialog = session.WaitForFaderDialog("Color");
+    ASSERT_NE(dialog, nullptr) << "no color dialog for" << label;
+    answer(dialog);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, Session::kPatience));
+}
+
+void Press(HWND dialog, int button) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(GetDlgItem(dialog, button), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000,
+                        &result);
+}
+
+void SetField(HWND dialog, int field, const char* text) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(GetDlgItem(dialog, field), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text),
+                        SMTO_ABORTIFHUNG, 5000, &result);
+}
+
+TEST_F(EndToEnd, ColorsChosenInTheDialogFadeTheNextLine) {
+    ASSERT_NO_FATAL_FAILURE(ClickStart());
+
+    ASSERT_NO_FATAL_FAILURE(ChooseColor(session, " Color 1 ", [](HWND dialog) {
+        SetField(dialog, COLOR_RED, "255");
+        SetField(dialog, COLOR_GREEN, "0");
+        SetField(dialog, COLOR_BLUE, "0");
+        Press(dialog, IDOK);
+    }));
+    settings.colors[0] = kRed;
+    EXPECT_EQ(Send("red to blue"), Faded("red to blue"));
+
+    // Cancel before any color was confirmed in this label's dialog: black.
+    ASSERT_NO_FATAL_FAILURE(
+        ChooseColor(session, " Color 2 ", [](HWND dialog) { Press(dialog, IDCANCEL); }));
+    settings.colors[1] = kBlack;
+    EXPECT_EQ(Send("through black"), Faded("through black"));
+}
+
+TEST_F(EndToEnd, TheScrollBarChoosesHowManyColorsFade) {
+    ASSERT_NO_FATAL_FAILURE(ClickStart());
+    HWND numb = FindWindowExA(session.fader(), nullptr, "ScrollBar", nullptr);
+    ASSERT_NE(numb, nullptr);
+    RECT area{};
+    GetClientRect(numb, &area);
+    const auto clickLeftArrow = [&] { ASSERT_TRUE(session.ClickAt(numb, 1, area.bottom / 2)); };
+
+    ASSERT_NO_FATAL_FAILURE(clickLeftArrow());
+    settings.count = 2;
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowEnabled(session.FaderControl(" Color 4 ")); },
+                          Session::kPatience));
+    EXPECT_TRUE(IsWindowEnabled(session.FaderControl("  Color 3 ")));
+    EXPECT_EQ(Send("three colors"), Faded("three colors"));
+
+    ASSERT_NO_FATAL_FAILURE(clickLeftArrow());
+    settings.count = 1;
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowEnabled(session.FaderControl("  Color 3 ")); },
+                          Session::kPatience));
+    EXPECT_EQ(Send("two colors"), Faded("two colors"));
+}
+
+// The message of a message box: its one static text that is not empty.
+std::string MessageOf(HWND box) {
+    for (HWND child = FindWindowExA(box, nullptr, "Static", nullptr); child != nullptr;
+         child = FindWindowExA(box, child, "Static", nullptr)) {
+        if (std::string text = TextOf(child); !text.empty()) {
+            return text;
+        }
+    }
+    return {};
+}
+
+TEST_F(EndToEnd, HelpShowsItsThreeMessagesInOrder) {
+    ASSERT_TRUE(session.Click(session.FaderControl("HELP")));
+    HWND previous = nullptr;
+    for (const std::string& text : ui::HelpTexts()) {
+        const HWND box = session.WaitForFaderDialog("Tidewell Fader", previous);
+        ASSERT_NE(box, nullptr) << "no message box for: " << text;
+        EXPECT_EQ(MessageOf(box), text);
+        Press(box, IDOK);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, Session::kPatience));
+        previous = box;
+    }
+    EXPECT_EQ(session.WaitForFaderDialog("Tidewell Fader", previous, 300ms), nullptr);
+    EXPECT_TRUE(session.NextLines(1, 300ms).empty());
+}
+
+TEST_F(EndToEnd, ClosingAnnouncesAndLetsGoOfTheChatRoom) {
+    ASSERT_NO_FATAL_FAILURE(ClickStart());
+    ASSERT_TRUE(session.CloseFader());
+    EXPECT_EQ(session.NextLines(2),
+              (Lines{Announced(AnnouncementLine::ByLine), Announced(AnnouncementLine::Unloaded)}));
+    EXPECT_EQ(Send("after the fader"), "after the fader");
+}
+
+TEST_F(EndToEnd, AKilledFaderLeavesTheClientSendingLinesAsTyped) {
+    ASSERT_NO_FATAL_FAILURE(ClickStart());
+    session.faderProgram().Kill();
+    const auto typed = session.Type("after the kill\r");
+    const auto lines = session.NextTimedLines(1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "after the kill");
+    EXPECT_LT(lines[0].at - typed, 1s);
+}
+
+}  // namespace
+}  // namespace e2e

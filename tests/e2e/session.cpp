@@ -1,0 +1,394 @@
+#include "tests/e2e/session.h"
+
+#include <algorithm>
+
+#include "client/chat_room.h"
+#include "hook/hook_protocol.h"
+#include "platform/codepage.h"
+
+namespace e2e {
+
+namespace {
+
+constexpr DWORD kMessageTimeoutMs = 5000;
+
+bool OwnedBy(HWND window, const Program& program) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return process == program.id();
+}
+
+void AddKey(std::vector<INPUT>& inputs, WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    inputs.push_back(input);
+}
+
+void AddUnicode(std::vector<INPUT>& inputs, wchar_t character) {
+    for (const DWORD flags :
+         {DWORD{KEYEVENTF_UNICODE}, DWORD{KEYEVENTF_UNICODE | KEYEVENTF_KEYUP}}) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = character;
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    }
+}
+
+// The keys a person presses for the character: Shift where the keyboard
+// needs it; a character the keyboard lacks goes in as a Unicode key.
+void AddCharacter(std::vector<INPUT>& inputs, wchar_t character) {
+    if (character == L'\r' || character == L'\n') {
+        AddKey(inputs, VK_RETURN, false);
+        AddKey(inputs, VK_RETURN, true);
+        return;
+    }
+    const SHORT scan = character < 128 ? VkKeyScanA(static_cast<char>(character)) : -1;
+    if (scan == -1 || (HIBYTE(scan) & ~1) != 0) {
+        AddUnicode(inputs, character);
+        return;
+    }
+    const bool shift = (HIBYTE(scan) & 1) != 0;
+    if (shift) {
+        AddKey(inputs, VK_SHIFT, false);
+    }
+    AddKey(inputs, LOBYTE(scan), false);
+    AddKey(inputs, LOBYTE(scan), true);
+    if (shift) {
+        AddKey(inputs, VK_SHIFT, true);
+    }
+}
+
+std::string ClassOf(HWND window) {
+    char name[256] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+}  // namespace
+
+std::string TextOf(HWND window) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs,
+                             &length)) {
+        return {};
+    }
+    std::string bytes(length + 1, '\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutA(window, WM_GETTEXT, bytes.size(),
+                             reinterpret_cast<LPARAM>(bytes.data()), SMTO_ABORTIFHUNG,
+                             kMessageTimeoutMs, &copied)) {
+        return {};
+    }
+    bytes.resize(std::min<std::size_t>(copied, length));
+    return platform::FromCodePage(bytes);
+}
+
+std::map<std::string, std::string> OptionsOf(int argc, char** argv) {
+    std::map<std::string, std::string> options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        options[argv[i]] = argv[i + 1];
+    }
+    return options;
+}
+
+Program::Program(const std::string& commandLine, HANDLE output) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    if (output != nullptr) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        startup.hStdOutput = output;
+        startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    }
+    std::string line = commandLine;
+    PROCESS_INFORMATION info{};
+    if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, output != nullptr, 0, nullptr,
+                       nullptr, &startup, &info)) {
+        CloseHandle(info.hThread);
+        process_ = info.hProcess;
+        id_ = info.dwProcessId;
+    }
+}
+
+Program::~Program() {
+    Kill();
+    if (process_ != nullptr) {
+        CloseHandle(process_);
+    }
+}
+
+bool Program::WaitForExit(Clock::duration limit) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(limit).count();
+    return process_ == nullptr ||
+           WaitForSingleObject(process_, static_cast<DWORD>(ms)) == WAIT_OBJECT_0;
+}
+
+void Program::Kill() {
+    if (process_ != nullptr && !WaitForExit(0s)) {
+        TerminateProcess(process_, 1);
+        WaitForExit(5s);
+    }
+}
+
+RoomLines::RoomLines() {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    CreatePipe(&read_, &write_, &inherit, 0);
+    SetHandleInformation(read_, HANDLE_FLAG_INHERIT, 0);
+    reader_ = std::thread([this] { Read(); });
+}
+
+RoomLines::~RoomLines() {
+    CloseWriteEnd();
+    // The reader ends when the last writer, the client, has gone.
+    reader_.join();
+    CloseHandle(read_);
+}
+
+void RoomLines::CloseWriteEnd() {
+    if (write_ != nullptr) {
+        CloseHandle(write_);
+        write_ = nullptr;
+    }
+}
+
+void RoomLines::Read() {
+    std::string pending;
+    char buffer[4096];
+    DWORD count = 0;
+    while (ReadFile(read_, buffer, sizeof buffer, &count, nullptr) && count > 0) {
+        const auto at = Clock::now();
+        pending.append(buffer, count);
+        std::size_t end;
+        while ((end = pending.find('\n')) != std::string::npos) {
+            std::string text = pending.substr(0, end);
+            if (!text.empty() && text.back() == '\r') {
+                text.pop_back();
+            }
+            pending.erase(0, end + 1);
+            std::lock_guard lock(mutex_);
+            lines_.push_back({std::move(text), at});
+        }
+        arrived_.notify_all();
+    }
+}
+
+std::vector<RoomLines::Line> RoomLines::WaitFor(std::size_t count, Clock::duration limit) const {
+    std::unique_lock lock(mutex_);
+    arrived_.wait_for(lock, limit, [&] { return lines_.size() >= count; });
+    return lines_;
+}
+
+std::size_t RoomLines::size() const {
+    std::lock_guard lock(mutex_);
+    return lines_.size();
+}
+
+Session::Session(Paths paths) : paths_(std::move(paths)) {
+    standin_ = std::make_unique<Program>("\"" + paths_.standin + "\" --log -", room_.writeEnd());
+    room_.CloseWriteEnd();
+    WaitUntil(
+        [this] {
+            frame_ = FindWindowA("AOL Frame25", nullptr);
+            return frame_ != nullptr && OwnedBy(frame_, *standin_) && IsWindowVisible(frame_);
+        },
+        kPatience);
+    input_ = platform::win32::ToHwnd(client::ChatInputWindow(services_));
+    // Beside the fader's place, so that neither hides the other.
+    SetWindowPos(frame_, nullptr, 520, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Session::~Session() {
+    if (faderProgram_) {
+        faderProgram_->Kill();
+    }
+    if (frame_ != nullptr) {
+        PostMessageA(frame_, WM_CLOSE, 0, 0);
+    }
+    if (standin_ && !standin_->WaitForExit(5s)) {
+        standin_->Kill();
+    }
+}
+
+void Session::StartFader() {
+    faderProgram_ = std::make_unique<Program>("\"" + paths_.fader + "\"");
+    fader_ = nullptr;
+    WaitUntil(
+        [this] {
+            fader_ = FindWindowA(kFaderClass, kFaderCaption);
+            return fader_ != nullptr && OwnedBy(fader_, *faderProgram_) && IsWindowVisible(fader_);
+        },
+        kPatience);
+}
+
+bool Session::CloseFader() {
+    // What the close box does.
+    PostMessageA(fader_, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return faderProgram_->WaitForExit(kPatience);
+}
+
+bool Session::FaderAttached() const {
+    for (HWND sink = FindWindowExA(HWND_MESSAGE, nullptr, hook::kSinkClass, nullptr);
+         sink != nullptr; sink = FindWindowExA(HWND_MESSAGE, sink, hook::kSinkClass, nullptr)) {
+        if (!faderProgram_ || !OwnedBy(sink, *faderProgram_)) {
+            continue;
+        }
+        HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, hook::ShareNameOf(sink).text);
+        if (mapping == nullptr) {
+            continue;
+        }
+        bool attached = false;
+        if (const auto* share = static_cast<const hook::Share*>(
+                MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(hook::Share)))) {
+            attached = share->box == HandleToLong(input_);
+            UnmapViewOfFile(share);
+        }
+        CloseHandle(mapping);
+        if (attached) {
+            return true;
+        }
+    }
+    return false;
+}
+
+HWND Session::FaderControl(std::string_view text) const {
+    const std::string title = platform::ToCodePage(text);
+    return FindWindowExA(fader_, nullptr, nullptr, title.c_str());
+}
+
+bool Session::Click(HWND window) {
+    RECT area{};
+    GetClientRect(window, &area);
+    return ClickAt(window, area.right / 2, area.bottom / 2);
+}
+
+bool Session::ClickAt(HWND window, int x, int y) {
+    POINT at{x, y};
+    ClientToScreen(window, &at);
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    const auto mouse = [&](DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = MulDiv(at.x, 65535, width - 1);
+        input.mi.dy = MulDiv(at.y, 65535, height - 1);
+        input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+        return input;
+    };
+    // The pointer moves first, and the press goes only onto the window meant.
+    // The press carries the place too: a window that appeared under the old
+    // place may still move the pointer back there.
+    INPUT move = mouse(MOUSEEVENTF_MOVE);
+    SendInput(1, &move, sizeof(INPUT));
+    const bool arrived = WaitUntil(
+        [&] {
+            POINT cursor{};
+            return GetCursorPos(&cursor) && cursor.x == at.x && cursor.y == at.y;
+        },
+        5s);
+    if (!arrived || WindowFromPoint(at) != window) {
+        return false;
+    }
+    INPUT press[] = {mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN),
+                     mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP)};
+    return SendInput(2, press, sizeof(INPUT)) == 2;
+}
+
+void Session::Focus(HWND window) {
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    const auto focused = [&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(thread, &info) && info.hwndFocus == window &&
+               GetForegroundWindow() == GetAncestor(window, GA_ROOT);
+    };
+    for (int attempt = 0; attempt < 5 && !focused(); ++attempt) {
+        Click(window);
+        WaitUntil(focused, 1s);
+    }
+}
+
+std::string Session::DescribeFocus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(0, &info);  // the foreground thread
+    return "focus in " + ClassOf(info.hwndFocus) + " \"" + TextOf(info.hwndFocus) +
+           "\", capture in " + ClassOf(info.hwndCapture) + ", foreground " +
+           ClassOf(GetForegroundWindow());
+}
+
+Clock::time_point Session::Type(std::string_view text) {
+    Focus(input_);
+    std::vector<INPUT> inputs;
+    const std::string bytes(text);
+    std::wstring wide(bytes.size(), L'\0');
+    wide.resize(MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                    wide.data(), static_cast<int>(wide.size())));
+    for (const wchar_t character : wide) {
+        AddCharacter(inputs, character);
+    }
+    const auto at = Clock::now();
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    return at;
+}
+
+void Session::TypeWithoutEnter(std::string_view line) {
+    Type(line);
+    WaitUntil([&] { return TextOf(input_) == line; }, kPatience);
+}
+
+Clock::time_point Session::PressEnter() {
+    return Type("\r");
+}
+
+std::vector<RoomLines::Line> Session::NextTimedLines(std::size_t count, Clock::duration limit) {
+    std::vector<RoomLines::Line> lines = room_.WaitFor(seen_ + count, limit);
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(seen_));
+    if (lines.size() > count) {
+        lines.resize(count);
+    }
+    seen_ += lines.size();
+    return lines;
+}
+
+std::vector<std::string> Session::NextLines(std::size_t count, Clock::duration limit) {
+    std::vector<std::string> texts;
+    for (RoomLines::Line& line : NextTimedLines(count, limit)) {
+        texts.push_back(std::move(line.text));
+    }
+    return texts;
+}
+
+std::vector<std::string> Session::AllLines() const {
+    std::vector<std::string> texts;
+    for (RoomLines::Line& line : room_.WaitFor(0, 0s)) {
+        texts.push_back(std::move(line.text));
+    }
+    return texts;
+}
+
+HWND Session::WaitForFaderDialog(std::string_view caption, HWND other,
+                                 Clock::duration limit) const {
+    const std::string title(caption);
+    HWND found = nullptr;
+    WaitUntil(
+        [&] {
+            for (HWND window = FindWindowExA(nullptr, nullptr, "#32770", title.c_str());
+                 window != nullptr;
+                 window = FindWindowExA(nullptr, window, "#32770", title.c_str())) {
+                if (window != other && GetWindow(window, GW_OWNER) == fader_ &&
+                    IsWindowVisible(window)) {
+                    found = window;
+                    return true;
+                }
+            }
+            return false;
+        },
+        limit);
+    return found;
+}
+
+}  // namespace e2e
