@@ -17,6 +17,12 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export FADER_WINE_SESSION=1
 
+# One session at a time per prefix: a second one would join the first's
+# server, and the first would end its programs when it stops.
+mkdir -p "$(dirname "$WINEPREFIX")"
+exec 9>"$WINEPREFIX.lock"
+flock 9
+
 xvfb_pid=
 server_pid=
 stop() {

@@ -2,6 +2,15 @@
 
 // The project's one include of the Windows API: every Windows-only file
 // reaches <windows.h> through here, so the macros that tame it are set once.
+//
+// platform/win32/ implements the platform interfaces with it:
+// - window_manager.h: WindowManager over user32's ANSI calls;
+// - event_loop.h: EventLoop over the thread's message queue;
+// - clock.h: Clock over the performance counter;
+// - message_box.h: MessageBoxService over MessageBoxA;
+// - drawing_surface.h: DrawingSurface over GDI, with a memory bitmap for
+//   persistent drawing and its own Webdings squares where the font is missing;
+// - terminal.cpp: the console's ANSI colors.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif

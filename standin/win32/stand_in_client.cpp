@@ -271,7 +271,9 @@ StandInClient::StandInClient(Options options)
         RegisterControlClass(className, COLOR_WINDOW);
     }
 
-    CreateControl(*this, kFrameClass, kFrameTitle, nullptr, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
+    // The frame takes its title once the whole client is built, so a program
+    // that finds it by its title finds every window of the client.
+    CreateControl(*this, kFrameClass, "", nullptr, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
     SetWindowPos(window(), nullptr, 0, 0, kFrameWidth, kFrameHeight, SWP_NOZORDER);
 
     RECT area;
@@ -291,6 +293,7 @@ StandInClient::StandInClient(Options options)
     UpdateWindow(window());
     SetForegroundWindow(window());
     SetFocus(room_.input());
+    SetWindowTextOf(window(), kFrameTitle);
 }
 
 int StandInClient::Run() {

@@ -89,7 +89,8 @@ class ChatRoomWindow : public Control {
 // The stand-in online client as a Windows program: the main frame "AOL
 // Frame25" titled "America  Online" with its toolbar, address box and MDI
 // client area, and one chat room in it. The room shows and logs the lines it
-// receives; the address box logs the keywords it goes to.
+// receives; the address box logs the keywords it goes to. The frame has its
+// title only once all of that is built.
 class StandInClient : public Control {
   public:
     struct Options {

@@ -199,9 +199,13 @@ TEST_F(StandInProgramTest, TheRoomShowsTheLinesItReceivesInTheirColors) {
     EXPECT_EQ(PixelsOfColor(view, kRed), 0);
 
     client::ChatSend(services, "<Font Color=#FF0000>WWWW<Font Color=#00FF00>");
-    UpdateWindow(ToHwnd(view));
-    Sleep(200);  // the screen shows the window once its paint is through
-    EXPECT_GT(PixelsOfColor(view, kRed), 20);
+    // The screen shows the line once the room has painted it.
+    int red = 0;
+    for (int attempt = 0; attempt < 100 && red <= 20; ++attempt) {
+        Sleep(50);
+        red = PixelsOfColor(view, kRed);
+    }
+    EXPECT_GT(red, 20);
 }
 
 // A person's typing goes through the input queue to the focused window.
