@@ -198,9 +198,10 @@ std::size_t RoomLines::size() const {
 Session::Session(Paths paths) : paths_(std::move(paths)) {
     standin_ = std::make_unique<Program>("\"" + paths_.standin + "\" --log -", room_.writeEnd());
     room_.CloseWriteEnd();
+    // The frame takes its title once the whole client, chat room included, is built.
     WaitUntil(
         [this] {
-            frame_ = FindWindowA("AOL Frame25", nullptr);
+            frame_ = FindWindowA("AOL Frame25", "America  Online");
             return frame_ != nullptr && OwnedBy(frame_, *standin_) && IsWindowVisible(frame_);
         },
         kPatience);
