@@ -1,7 +1,7 @@
 #!/bin/bash
 # Sets up the machine, builds the program and fades a line, then plays a short
 # session with the stand-in chat client and Fader side by side under Wine:
-# load, START, a few typed lines (wavy, a link), STOP, close. Prints the lines
+# load, a color chosen, START, a few typed lines (wavy, a link), STOP, close. Prints the lines
 # the chat room received and saves a screenshot of both windows. Without a
 # display (DISPLAY unset) the session runs on a virtual one.
 set -euo pipefail

@@ -64,10 +64,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fader-demo: fader.exe did not load\n");
         return 1;
     }
+    session.ChooseColor(" Color 1 ", 0x0000FF);  // from red, through the blues
     session.Click(session.FaderControl("START"));
     session.NextLines(2);
     e2e::WaitUntil([&] { return session.FaderAttached(); }, e2e::Session::kPatience);
-    Say(session, "Hello, room! Every line I type now fades from black to blue.");
+    Say(session, "Hello, room! Every line I type now fades from red to blue.");
     Say(session, "wavy on");
     Say(session, "Up and down the characters go");
     Say(session, "wavy off");

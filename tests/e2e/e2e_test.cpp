@@ -1,7 +1,5 @@
 // fader.exe and the stand-in client under the real window manager: what the
 // chat room receives as a person uses both.
-#include <colordlg.h>
-
 #include <array>
 
 #include "tests/e2e/e2e_fixture.h"
@@ -64,44 +62,15 @@ TEST_F(EndToEnd, AdvertiseAnnouncesTheProgram) {
                                            Announced(AnnouncementLine::GetItToday)}));
 }
 
-// Opens the label's color dialog, lets `answer` fill it in and press a
-// button, and waits until it has closed.
-template <typename Answer>
-void ChooseColor(Session& session, std::string_view label, Answer answer) {
-    ASSERT_TRUE(session.Click(session.FaderControl(label)));
-    const HWND dialog = session.WaitForFaderDialog("Color");
-    ASSERT_NE(dialog, nullptr) << "no color dialog for" << label;
-    answer(dialog);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, Session::kPatience));
-}
-
-void Press(HWND dialog, int button) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutA(GetDlgItem(dialog, button), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000,
-                        &result);
-}
-
-void SetField(HWND dialog, int field, const char* text) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutA(GetDlgItem(dialog, field), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text),
-                        SMTO_ABORTIFHUNG, 5000, &result);
-}
-
 TEST_F(EndToEnd, ColorsChosenInTheDialogFadeTheNextLine) {
     ASSERT_NO_FATAL_FAILURE(ClickStart());
 
-    ASSERT_NO_FATAL_FAILURE(ChooseColor(session, " Color 1 ", [](HWND dialog) {
-        SetField(dialog, COLOR_RED, "255");
-        SetField(dialog, COLOR_GREEN, "0");
-        SetField(dialog, COLOR_BLUE, "0");
-        Press(dialog, IDOK);
-    }));
+    ASSERT_TRUE(session.ChooseColor(" Color 1 ", kRed));
     settings.colors[0] = kRed;
     EXPECT_EQ(Send("red to blue"), Faded("red to blue"));
 
     // Cancel before any color was confirmed in this label's dialog: black.
-    ASSERT_NO_FATAL_FAILURE(
-        ChooseColor(session, " Color 2 ", [](HWND dialog) { Press(dialog, IDCANCEL); }));
+    ASSERT_TRUE(session.ChooseColor(" Color 2 ", std::nullopt));
     settings.colors[1] = kBlack;
     EXPECT_EQ(Send("through black"), Faded("through black"));
 }
@@ -146,7 +115,7 @@ TEST_F(EndToEnd, HelpShowsItsThreeMessagesInOrder) {
         const HWND box = session.WaitForFaderDialog("Tidewell Fader", previous);
         ASSERT_NE(box, nullptr) << "no message box for: " << text;
         EXPECT_EQ(MessageOf(box), text);
-        Press(box, IDOK);
+        PressButton(box, IDOK);
         ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, Session::kPatience));
         previous = box;
     }

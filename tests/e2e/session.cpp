@@ -1,5 +1,7 @@
 #include "tests/e2e/session.h"
 
+#include <colordlg.h>
+
 #include <algorithm>
 
 #include "client/chat_room.h"
@@ -85,6 +87,12 @@ std::string TextOf(HWND window) {
     }
     bytes.resize(std::min<std::size_t>(copied, length));
     return platform::FromCodePage(bytes);
+}
+
+void PressButton(HWND dialog, int button) {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(GetDlgItem(dialog, button), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG,
+                        kMessageTimeoutMs, &answer);
 }
 
 std::map<std::string, std::string> OptionsOf(int argc, char** argv) {
@@ -190,9 +198,10 @@ std::size_t RoomLines::size() const {
 Session::Session(Paths paths) : paths_(std::move(paths)) {
     standin_ = std::make_unique<Program>("\"" + paths_.standin + "\" --log -", room_.writeEnd());
     room_.CloseWriteEnd();
+    // The frame takes its title once the whole client, chat room included, is built.
     WaitUntil(
         [this] {
-            frame_ = FindWindowA("AOL Frame25", nullptr);
+            frame_ = FindWindowA("AOL Frame25", "America  Online");
             return frame_ != nullptr && OwnedBy(frame_, *standin_) && IsWindowVisible(frame_);
         },
         kPatience);
@@ -360,6 +369,30 @@ std::vector<std::string> Session::NextLines(std::size_t count, Clock::duration l
         texts.push_back(std::move(line.text));
     }
     return texts;
+}
+
+bool Session::ChooseColor(std::string_view label, std::optional<std::int32_t> color) {
+    if (!Click(FaderControl(label))) {
+        return false;
+    }
+    const HWND dialog = WaitForFaderDialog("Color");
+    if (dialog == nullptr) {
+        return false;
+    }
+    if (color) {
+        const auto field = [&](int id, int shift) {
+            const std::string value = std::to_string((*color >> shift) & 0xFF);
+            DWORD_PTR answer = 0;
+            SendMessageTimeoutA(GetDlgItem(dialog, id), WM_SETTEXT, 0,
+                                reinterpret_cast<LPARAM>(value.c_str()), SMTO_ABORTIFHUNG,
+                                kMessageTimeoutMs, &answer);
+        };
+        field(COLOR_RED, 0);
+        field(COLOR_GREEN, 8);
+        field(COLOR_BLUE, 16);
+    }
+    PressButton(dialog, color ? IDOK : IDCANCEL);
+    return WaitUntil([&] { return !IsWindow(dialog); }, kPatience);
 }
 
 std::vector<std::string> Session::AllLines() const {

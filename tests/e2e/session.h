@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -139,6 +140,12 @@ class Session {
     std::vector<RoomLines::Line> NextTimedLines(std::size_t count,
                                                 Clock::duration limit = kPatience);
 
+    // Clicks the color label whose caption is given, and in the color dialog
+    // that opens confirms the color (red in the low byte) through its red,
+    // green and blue fields, or cancels for none. False when no dialog came
+    // or it did not close.
+    bool ChooseColor(std::string_view label, std::optional<std::int32_t> color);
+
     // A dialog box (class "#32770") with the caption, owned by the fader's
     // window, once it shows and differs from `other`; 0 if none comes.
     HWND WaitForFaderDialog(std::string_view caption, HWND other = nullptr,
@@ -178,6 +185,9 @@ bool WaitUntil(Condition condition, Clock::duration limit) {
 
 // The text of a window of any process, in UTF-8.
 std::string TextOf(HWND window);
+
+// Presses a button of a dialog box of any process.
+void PressButton(HWND dialog, int button);
 
 // The "--name value" pairs of a command line, by name ("--fader", ...).
 std::map<std::string, std::string> OptionsOf(int argc, char** argv);
