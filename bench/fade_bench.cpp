@@ -14,7 +14,7 @@
 namespace {
 
 class NoEvents : public platform::EventLoop {
-public:
+  public:
     void ProcessPendingEvents() override {}
     void WaitForEvent(std::chrono::milliseconds timeout) override {
         std::this_thread::sleep_for(timeout);

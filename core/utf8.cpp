@@ -7,7 +7,9 @@ namespace core {
 
 namespace {
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 }  // namespace
 
@@ -133,11 +135,16 @@ char32_t LowerOf(char32_t cp) {
         return cp + 0x20;
     }
     switch (cp) {
-        case 0x160: return 0x161;  // Š
-        case 0x152: return 0x153;  // Œ
-        case 0x17D: return 0x17E;  // Ž
-        case 0x178: return 0xFF;   // Ÿ
-        default: return cp;
+        case 0x160:
+            return 0x161;  // Š
+        case 0x152:
+            return 0x153;  // Œ
+        case 0x17D:
+            return 0x17E;  // Ž
+        case 0x178:
+            return 0xFF;  // Ÿ
+        default:
+            return cp;
     }
 }
 
@@ -146,11 +153,16 @@ char32_t UpperOf(char32_t cp) {
         return cp - 0x20;
     }
     switch (cp) {
-        case 0x161: return 0x160;
-        case 0x153: return 0x152;
-        case 0x17E: return 0x17D;
-        case 0xFF: return 0x178;
-        default: return cp;
+        case 0x161:
+            return 0x160;
+        case 0x153:
+            return 0x152;
+        case 0x17E:
+            return 0x17D;
+        case 0xFF:
+            return 0x178;
+        default:
+            return cp;
     }
 }
 
@@ -173,8 +185,12 @@ std::string MapCase(std::string_view text, Map map) {
 
 }  // namespace
 
-std::string ToLower(std::string_view text) { return MapCase(text, LowerOf); }
+std::string ToLower(std::string_view text) {
+    return MapCase(text, LowerOf);
+}
 
-std::string ToUpper(std::string_view text) { return MapCase(text, UpperOf); }
+std::string ToUpper(std::string_view text) {
+    return MapCase(text, UpperOf);
+}
 
 }  // namespace core

@@ -1,6 +1,5 @@
 #include "fade/color_codes.h"
 
-
 namespace fade {
 
 namespace {
@@ -15,7 +14,9 @@ int ReadTwoDigits(const std::string& hex, std::size_t pos) {
     return HexValue(hex[pos]) * 16 + HexValue(hex[pos + 1]);
 }
 
-bool IsByte(std::int16_t component) { return component >= 0 && component <= 255; }
+bool IsByte(std::int16_t component) {
+    return component >= 0 && component <= 255;
+}
 
 }  // namespace
 

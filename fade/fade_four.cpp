@@ -9,8 +9,8 @@ namespace fade {
 std::string FadeFourColors(ColorValue color1, ColorValue color2, ColorValue color3,
                            ColorValue color4, std::string_view text, std::int16_t wavy,
                            platform::EventLoop& events) {
-    return FadeFourColorsByRgb(SplitColorHex(color1), SplitColorHex(color2),
-                               SplitColorHex(color3), SplitColorHex(color4), text, wavy, events);
+    return FadeFourColorsByRgb(SplitColorHex(color1), SplitColorHex(color2), SplitColorHex(color3),
+                               SplitColorHex(color4), text, wavy, events);
 }
 
 std::string FadeFourColorsByRgb(Components color1, Components color2, Components color3,

@@ -31,8 +31,8 @@ std::string FadeThroughColors(std::span<const Components> colors, std::string_vi
     std::string out;
     out.reserve(text.size() + static_cast<std::size_t>(length) * (wavy == kWavyOn ? 26 : 20));
     for (std::size_t j = 0; j < pieces.size(); ++j) {
-        AppendFadePiece<float>(out, pieces[j].text, pieces[j].chars, colors[j], colors[j + 1],
-                               wavy, counter);
+        AppendFadePiece<float>(out, pieces[j].text, pieces[j].chars, colors[j], colors[j + 1], wavy,
+                               counter);
     }
     return out;
 }

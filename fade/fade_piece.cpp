@@ -19,7 +19,7 @@ constexpr std::size_t kColorTagSize = 20;
 // One component along a piece of m characters.
 template <typename Real>
 class Channel {
-public:
+  public:
     Channel(std::int16_t from, std::int16_t to, std::int32_t length)
         : start_(static_cast<Real>(from)),
           step_(static_cast<Real>(to - from) / static_cast<Real>(length)),
@@ -56,17 +56,19 @@ public:
         return differs;
     }
 
-private:
+  private:
     Real start_;
     Real step_;
     std::int32_t length_;
 };
 
-bool IsByte(std::int16_t component) { return component >= 0 && component <= 255; }
+bool IsByte(std::int16_t component) {
+    return component >= 0 && component <= 255;
+}
 
 bool AllBytes(Components a, Components b) {
-    return IsByte(a.red) && IsByte(a.green) && IsByte(a.blue) && IsByte(b.red) &&
-           IsByte(b.green) && IsByte(b.blue);
+    return IsByte(a.red) && IsByte(a.green) && IsByte(a.blue) && IsByte(b.red) && IsByte(b.green) &&
+           IsByte(b.blue);
 }
 
 std::string_view NextWavyTag(WavyCounter& counter) {
@@ -86,8 +88,7 @@ std::size_t WavyTagBytes(std::size_t count, WavyCounter counter) {
 // need more than six digits: each segment is built on its own.
 template <typename Real>
 void AppendWideSegments(std::string& out, std::string_view piece, std::int32_t charCount,
-                        const Channel<Real> (&channels)[3], bool wavyOn,
-                        WavyCounter& counter) {
+                        const Channel<Real> (&channels)[3], bool wavyOn, WavyCounter& counter) {
     std::size_t pos = 0;
     for (std::int32_t k = 1; k <= charCount; ++k) {
         const std::size_t size = core::CharSize(piece, pos);
@@ -106,15 +107,13 @@ void AppendWideSegments(std::string& out, std::string_view piece, std::int32_t c
 
 template <typename Real>
 void AppendFadePiece(std::string& out, std::string_view piece, std::size_t charCount,
-                     Components start, Components end, std::int16_t wavy,
-                     WavyCounter& counter) {
+                     Components start, Components end, std::int16_t wavy, WavyCounter& counter) {
     if (charCount == 0) {
         return;
     }
     const auto m = static_cast<std::int32_t>(charCount);
-    const Channel<Real> channels[3] = {{start.red, end.red, m},
-                                       {start.green, end.green, m},
-                                       {start.blue, end.blue, m}};
+    const Channel<Real> channels[3] = {
+        {start.red, end.red, m}, {start.green, end.green, m}, {start.blue, end.blue, m}};
     const bool wavyOn = wavy == kWavyOn;
     if (!AllBytes(start, end)) {
         AppendWideSegments(out, piece, m, channels, wavyOn, counter);
@@ -169,8 +168,8 @@ void AppendFadePiece(std::string& out, std::string_view piece, std::size_t charC
 }
 
 template <typename Real>
-std::string FadePiece(std::string_view piece, Components start, Components end,
-                      std::int16_t wavy, WavyCounter& counter) {
+std::string FadePiece(std::string_view piece, Components start, Components end, std::int16_t wavy,
+                      WavyCounter& counter) {
     std::string out;
     AppendFadePiece<Real>(out, piece, core::CharCount(piece), start, end, wavy, counter);
     return out;

@@ -24,14 +24,13 @@ struct WavyCounter {
 // the character. Character k of m carries start + k * (end - start) / m, every
 // operation rounded to Real (float or double), the result rounded half to even.
 template <typename Real>
-std::string FadePiece(std::string_view piece, Components start, Components end,
-                      std::int16_t wavy, WavyCounter& counter);
+std::string FadePiece(std::string_view piece, Components start, Components end, std::int16_t wavy,
+                      WavyCounter& counter);
 
 // FadePiece appended to `out`, for a piece whose character count the caller
 // already knows.
 template <typename Real>
 void AppendFadePiece(std::string& out, std::string_view piece, std::size_t charCount,
-                     Components start, Components end, std::int16_t wavy,
-                     WavyCounter& counter);
+                     Components start, Components end, std::int16_t wavy, WavyCounter& counter);
 
 }  // namespace fade

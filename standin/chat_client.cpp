@@ -56,21 +56,21 @@ const ChatRoom& ChatClient::AddChatRoom(std::string_view title) {
                 room.view = Add(room.window, child.className, "");
                 break;
             case RoomPart::kMembers:
-                room.members = Add(room.window, child.className, "",
-                                   [this, &room](WindowHandle list, const Message& m) {
-                                       const auto& entries = room.memberEntries;
-                                       switch (m.id) {
-                                           case platform::kLbGetCount:
-                                               return static_cast<std::intptr_t>(entries.size());
-                                           case platform::kLbGetItemData:
-                                               return m.wParam < entries.size()
-                                                          ? static_cast<std::intptr_t>(
-                                                                entries[m.wParam])
-                                                          : kLbErr;
-                                           default:
-                                               return desktop_.DefaultProcedure(list, m);
-                                       }
-                                   });
+                room.members =
+                    Add(room.window, child.className, "",
+                        [this, &room](WindowHandle list, const Message& m) {
+                            const auto& entries = room.memberEntries;
+                            switch (m.id) {
+                                case platform::kLbGetCount:
+                                    return static_cast<std::intptr_t>(entries.size());
+                                case platform::kLbGetItemData:
+                                    return m.wParam < entries.size()
+                                               ? static_cast<std::intptr_t>(entries[m.wParam])
+                                               : kLbErr;
+                                default:
+                                    return desktop_.DefaultProcedure(list, m);
+                            }
+                        });
                 break;
             case RoomPart::kInput:
                 room.input = Add(room.window, child.className, "",

@@ -11,7 +11,7 @@ namespace cli {
 
 // A command-line run has no window events to let through.
 class NoEvents : public platform::EventLoop {
-public:
+  public:
     void ProcessPendingEvents() override {}
     void WaitForEvent(std::chrono::milliseconds timeout) override {
         std::this_thread::sleep_for(timeout);
@@ -20,11 +20,11 @@ public:
 
 // Message boxes of a command-line run go to standard error.
 class ErrorStreamMessages : public platform::MessageBoxService {
-public:
+  public:
     explicit ErrorStreamMessages(std::ostream& err) : err_(err) {}
     void Show(std::string_view text) override { err_ << text << '\n'; }
 
-private:
+  private:
     std::ostream& err_;
 };
 

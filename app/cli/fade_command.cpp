@@ -107,8 +107,7 @@ std::string Fade(const FadeOptions& options, std::string_view text, std::ostream
         }
     }
     ErrorStreamMessages messages(err);
-    return fade::FadeColors(static_cast<std::int16_t>(c.size()), c, text, wavy, events,
-                            messages);
+    return fade::FadeColors(static_cast<std::int16_t>(c.size()), c, text, wavy, events, messages);
 }
 
 }  // namespace

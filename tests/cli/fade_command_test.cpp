@@ -74,8 +74,7 @@ TEST(FaderFade, ReproducesTheEngineExamples) {
 TEST(FaderFade, FadesEachLineOfStandardInput) {
     const CliRun run = Fader({"fade", "--colors", "#000000,#FF0000"}, "ab\r\n\nx");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out,
-              "<Font Color=#800000>a<Font Color=#FF0000>b\n\n<Font Color=#FF0000>x\n");
+    EXPECT_EQ(run.out, "<Font Color=#800000>a<Font Color=#FF0000>b\n\n<Font Color=#FF0000>x\n");
 }
 
 TEST(FaderFade, TextMayHoldLineBreaksAndStartWithADash) {
@@ -92,15 +91,20 @@ TEST(FaderFade, BadInputExitsWithTwoAndNoPartialOutput) {
         {{"fade", "--colors", "&H123456789,#000000", "x"}, "", "is not a color", ""},
         {{"fade", "--colors", "#000000,", "x"}, "", "'' is not a color", ""},
         {{"fade", "--colors", "#000000", "x"}, "", "two to ten colors, not 1", ""},
-        {{"fade", "--colors", "#000000,#000000,#000000,#000000,#000000,#000000,#000000,#000000,"
-                              "#000000,#000000,#000000",
+        {{"fade", "--colors",
+          "#000000,#000000,#000000,#000000,#000000,#000000,#000000,#000000,"
+          "#000000,#000000,#000000",
           "x"},
-         "", "two to ten colors, not 11", ""},
+         "",
+         "two to ten colors, not 11",
+         ""},
         {{"fade", "--colours", "#000000,#000000", "x"}, "", "unknown option '--colours'", ""},
         {{"fade", "--colors", "#000000,#000000", "a", "b"}, "", "one too many", ""},
         {{"fade", "--colors", "#000000,#000000", longLine}, "", "longer than 32767", ""},
-        {{"fade", "--colors", "#000000,#000000,#000000"}, "a\n" + longLine + "\nb\n",
-         "line 2 is longer than 32767", "<Font Color=#000000>a\n"},
+        {{"fade", "--colors", "#000000,#000000,#000000"},
+         "a\n" + longLine + "\nb\n",
+         "line 2 is longer than 32767",
+         "<Font Color=#000000>a\n"},
         {{"paint"}, "", "unknown command 'paint'", ""},
     };
     for (const auto& c : cases) {
@@ -109,9 +113,9 @@ TEST(FaderFade, BadInputExitsWithTwoAndNoPartialOutput) {
 }
 
 TEST(FaderFade, HelpDocumentsTheCommand) {
-    for (const auto& args : {std::vector<std::string>{"--help"},
-                             std::vector<std::string>{"fade", "--help"},
-                             std::vector<std::string>{"fade", "--colors", "x", "-h"}}) {
+    for (const auto& args :
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"fade", "--help"},
+          std::vector<std::string>{"fade", "--colors", "x", "-h"}}) {
         const CliRun run = Fader(args);
         EXPECT_EQ(run.status, 0);
         EXPECT_NE(run.out.find("fade"), std::string::npos);

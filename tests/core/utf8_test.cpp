@@ -13,11 +13,11 @@ TEST(Utf8, CountsCodePointsAndIllFormedBytesAsOneCharacterEach) {
         {"", 0},
         {"abc", 3},
         {"é€😀", 3},
-        {"\xFF", 1},              // never valid
-        {"\xC3", 1},              // truncated sequence
-        {"\xC0\xAF", 2},          // overlong form of "/"
-        {"\xED\xA0\x80", 3},      // surrogate
-        {"a\xE2\x82", 3},         // truncated at the end
+        {"\xFF", 1},          // never valid
+        {"\xC3", 1},          // truncated sequence
+        {"\xC0\xAF", 2},      // overlong form of "/"
+        {"\xED\xA0\x80", 3},  // surrogate
+        {"a\xE2\x82", 3},     // truncated at the end
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CharCount(c.text), c.chars) << c.text;
@@ -40,7 +40,10 @@ TEST(Utf8, SubstringsCountCharacters) {
 TEST(Utf8, CaseChangesCoverTheWesternLetters) {
     EXPECT_EQ(ToLower("WAVY On ÀÉÞ ŠŒŽŸ ß µ ×"), "wavy on àéþ šœžÿ ß µ ×");
     EXPECT_EQ(ToUpper("wavy on àéþ šœžÿ ß µ ÷"), "WAVY ON ÀÉÞ ŠŒŽŸ ß µ ÷");
-    EXPECT_EQ(ToLower("\xFF" "A"), "\xFF" "a");
+    EXPECT_EQ(ToLower("\xFF"
+                      "A"),
+              "\xFF"
+              "a");
 }
 
 }  // namespace

@@ -10,9 +10,8 @@ TEST(ColorToHex, PadsToSixDigitsAndKeepsLongerTexts) {
         std::int32_t value;
         const char* hex;
     } cases[] = {
-        {0, "000000"},          {5, "000005"},          {0x800000, "800000"},
-        {0xFFFFFF, "FFFFFF"},   {0x1000000, "1000000"}, {-1, "FFFFFFFF"},
-        {0x7FFFFFFF, "7FFFFFFF"}, {0xABC, "000ABC"},
+        {0, "000000"},          {5, "000005"},    {0x800000, "800000"},     {0xFFFFFF, "FFFFFF"},
+        {0x1000000, "1000000"}, {-1, "FFFFFFFF"}, {0x7FFFFFFF, "7FFFFFFF"}, {0xABC, "000ABC"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ColorToHex(c.value), c.hex) << c.value;

@@ -22,7 +22,7 @@ constexpr ColorValue kBlue = 0xFF0000;
 constexpr ColorValue kWhite = 0xFFFFFF;
 
 class FadeColorsTest : public ::testing::Test {
-protected:
+  protected:
     std::string Fade(std::int16_t count, const std::vector<ColorValue>& colors,
                      std::string_view text, std::int16_t wavy = 0) {
         return FadeColors(count, colors, text, wavy, events, messages);
@@ -113,9 +113,9 @@ TEST_F(FadeColorsTest, ShortListAndLongTextFail) {
     EXPECT_THROW(Fade(3, {kRed, kGreen}, "abc"), std::out_of_range);
     EXPECT_THROW(Fade(1, {}, "abc"), std::out_of_range);
     EXPECT_THROW(Fade(2, {kRed, kGreen}, std::string(32768, 'a')), std::overflow_error);
-    EXPECT_THROW(FadeFiveColors(kBlack, kRed, kGreen, kBlue, kWhite, std::string(40000, 'a'), 0,
-                                events),
-                 std::overflow_error);
+    EXPECT_THROW(
+        FadeFiveColors(kBlack, kRed, kGreen, kBlue, kWhite, std::string(40000, 'a'), 0, events),
+        std::overflow_error);
 }
 
 }  // namespace

@@ -77,20 +77,34 @@ TEST(DealLengths, DealsOneCharacterAtATimeInTurn) {
         std::size_t pieces;
         std::vector<std::int16_t> expected;
     } cases[] = {
-        {0, 3, {1, 0, 0}},   {1, 3, {1, 0, 0}},   {2, 3, {1, 1, 0}},   {3, 3, {1, 1, 1}},
-        {4, 3, {2, 1, 1}},   {5, 3, {2, 2, 1}},   {7, 3, {3, 2, 2}},   {8, 3, {3, 3, 2}},
-        {11, 3, {4, 4, 3}},  {0, 2, {1, 0}},      {3, 2, {2, 1}},      {5, 2, {3, 2}},
-        {20, 2, {10, 10}},   {5, 4, {2, 1, 1, 1}}, {11, 4, {3, 3, 3, 2}},
-        {3, 9, {1, 1, 1, 0, 0, 0, 0, 0, 0}},     {11, 9, {2, 2, 1, 1, 1, 1, 1, 1, 1}},
-        {20, 9, {3, 3, 2, 2, 2, 2, 2, 2, 2}},    {4, 1, {4}},
+        {0, 3, {1, 0, 0}},
+        {1, 3, {1, 0, 0}},
+        {2, 3, {1, 1, 0}},
+        {3, 3, {1, 1, 1}},
+        {4, 3, {2, 1, 1}},
+        {5, 3, {2, 2, 1}},
+        {7, 3, {3, 2, 2}},
+        {8, 3, {3, 3, 2}},
+        {11, 3, {4, 4, 3}},
+        {0, 2, {1, 0}},
+        {3, 2, {2, 1}},
+        {5, 2, {3, 2}},
+        {20, 2, {10, 10}},
+        {5, 4, {2, 1, 1, 1}},
+        {11, 4, {3, 3, 3, 2}},
+        {3, 9, {1, 1, 1, 0, 0, 0, 0, 0, 0}},
+        {11, 9, {2, 2, 1, 1, 1, 1, 1, 1, 1}},
+        {20, 9, {3, 3, 2, 2, 2, 2, 2, 2, 2}},
+        {4, 1, {4}},
     };
     for (const auto& c : cases) {
         platform::fake::EventLoop events;
         EXPECT_EQ(DealLengths(c.length, c.pieces, events), c.expected)
             << c.length << " into " << c.pieces;
         // One pass of the event loop per round, and one for an empty text.
-        const int rounds = c.length == 0 ? 1 : (c.length + static_cast<int>(c.pieces) - 1) /
-                                                   static_cast<int>(c.pieces);
+        const int rounds = c.length == 0 ? 1
+                                         : (c.length + static_cast<int>(c.pieces) - 1) /
+                                               static_cast<int>(c.pieces);
         EXPECT_EQ(events.passes(), rounds);
     }
 }
@@ -115,8 +129,7 @@ TEST(FadeFourColors, Table) {
     };
     for (const auto& c : cases) {
         platform::fake::EventLoop events;
-        EXPECT_EQ(FadeFourColors(kBlack, kRed, kGreen, kBlue, c.text, c.wavy, events),
-                  c.expected)
+        EXPECT_EQ(FadeFourColors(kBlack, kRed, kGreen, kBlue, c.text, c.wavy, events), c.expected)
             << c.text;
     }
 }

@@ -16,8 +16,8 @@
 namespace fade {
 namespace {
 
-using Fader = std::function<std::string(const std::vector<ColorValue>&, const std::string&,
-                                        std::int16_t)>;
+using Fader =
+    std::function<std::string(const std::vector<ColorValue>&, const std::string&, std::int16_t)>;
 
 struct Family {
     const char* name;
@@ -42,8 +42,8 @@ std::vector<Family> Families() {
 }
 
 std::string RandomText(std::mt19937& rng) {
-    static const std::vector<std::string> pool = {"a", "Z", " ", "<", ">", "&", "é", "€",
-                                                  "\t", "\r", "😀", "g", "\xFF"};
+    static const std::vector<std::string> pool = {"a", "Z",  " ",  "<", ">", "&",   "é",
+                                                  "€", "\t", "\r", "😀", "g", "\xFF"};
     std::uniform_int_distribution<std::size_t> length(0, 40);
     std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
     std::string text;
@@ -70,8 +70,8 @@ TEST(FadeProperties, SegmentsCarryTheTextAndEndOnTheLastColor) {
             // Removing the tags gives back the text, one segment per character.
             const std::string stripped = std::regex_replace(faded, segment, "");
             ASSERT_EQ(stripped, text) << family.name;
-            const auto tags = std::distance(
-                std::sregex_iterator(faded.begin(), faded.end(), segment), {});
+            const auto tags =
+                std::distance(std::sregex_iterator(faded.begin(), faded.end(), segment), {});
             ASSERT_EQ(static_cast<std::size_t>(tags), core::CharCount(text)) << family.name;
 
             // The last character carries the last color exactly once every
