@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/program_starter.h"
+
+namespace platform::win32 {
+
+// CreateProcessA with the path as the program's file name and no command
+// line to parse, so the path cannot name anything but the program it starts.
+class ProgramStarter : public platform::ProgramStarter {
+  public:
+    bool Start(std::string_view path, int showCommand) override;
+};
+
+}  // namespace platform::win32
