@@ -3,23 +3,16 @@
 // prepared result). Run: build/bench/fade_bench
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "fade/fade_four.h"
 #include "fade/fade_two.h"
+#include "platform/no_events.h"
 
 namespace {
 
-class NoEvents : public platform::EventLoop {
-  public:
-    void ProcessPendingEvents() override {}
-    void WaitForEvent(std::chrono::milliseconds timeout) override {
-        std::this_thread::sleep_for(timeout);
-    }
-};
+using platform::NoEvents;
 
 std::string Line(std::int64_t length) {
     const std::string words = "Tidewell Fader fades every chat line, one color per letter. ";

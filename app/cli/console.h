@@ -1,22 +1,14 @@
 #pragma once
 
-#include <chrono>
 #include <ostream>
-#include <thread>
 
-#include "platform/event_loop.h"
 #include "platform/message_box.h"
+#include "platform/no_events.h"
 
 namespace cli {
 
 // A command-line run has no window events to let through.
-class NoEvents : public platform::EventLoop {
-  public:
-    void ProcessPendingEvents() override {}
-    void WaitForEvent(std::chrono::milliseconds timeout) override {
-        std::this_thread::sleep_for(timeout);
-    }
-};
+using platform::NoEvents;
 
 // Message boxes of a command-line run go to standard error.
 class ErrorStreamMessages : public platform::MessageBoxService {

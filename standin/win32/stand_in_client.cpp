@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/codepage.h"
-#include "platform/event_loop.h"
+#include "platform/no_events.h"
 #include "preview/faded_text_drawing.h"
 
 namespace standin::win32 {
@@ -19,14 +19,6 @@ constexpr int kTextMargin = 4;
 // Arial, although the renderer draws them all in one go.
 constexpr std::string_view kLineStart =
     "</b></i></u></s></sup><Font Color=#000000><Font Face=\"Arial\">";
-
-// The room draws a line whole: no other message of the client may run in the
-// middle of it, so the renderer gets an event loop that runs nothing.
-class NoEvents : public platform::EventLoop {
-  public:
-    void ProcessPendingEvents() override {}
-    void WaitForEvent(std::chrono::milliseconds) override {}
-};
 
 std::string WindowTextOf(HWND window) {
     std::string bytes(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
@@ -110,7 +102,9 @@ void RoomView::Redraw() {
         }
         shown += lines_[i];
     }
-    NoEvents noEvents;
+    // The room draws a line whole: no other message of the client may run in
+    // the middle of it, so the renderer gets an event loop that runs nothing.
+    platform::NoEvents noEvents;
     preview::DrawFadedTextArial(*surface_, shown, noEvents);
 }
 
