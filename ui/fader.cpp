@@ -21,10 +21,6 @@ constexpr std::int32_t kEnter = 13;
 constexpr double kAnnouncementGap = 0.6;
 constexpr std::string_view kHelpLinkExample = "www.yourhomepage.example";
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 }  // namespace
 
 std::array<std::string, 3> HelpTexts() {
@@ -202,7 +198,7 @@ void Fader::SubClass1_WndMessage(platform::WindowHandle, std::uint32_t, std::int
         client::SetText(services, client::ChatInputWindow(services), faded);
     }
 
-    if (StartsWith(Label1.caption, "www.")) {
+    if (Label1.caption.starts_with("www.")) {
         const std::string rest = Label1.caption.substr(4);
         const std::string linkText = "< a href=www." + rest + ">www." + rest + "</a>";
         client::SetText(services, client::ChatInputWindow(services), "");
