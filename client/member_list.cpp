@@ -9,7 +9,6 @@
 #include "client/window_search.h"
 #include "core/remove_spaces.h"
 #include "core/utf8.h"
-#include "platform/codepage.h"
 
 namespace client {
 
@@ -35,13 +34,14 @@ std::uint32_t LittleEndian32(const std::array<std::byte, 4>& bytes) {
     return value;
 }
 
-std::string MemberName(platform::ProcessReader& process, std::uint32_t entryRecord) {
+std::string MemberName(platform::WindowManager& windows, platform::ProcessReader& process,
+                       std::uint32_t entryRecord) {
     std::array<std::byte, 4> address{};
     process.ReadOrZeros(std::uint64_t{entryRecord} + kNameRecordOffset, address);
     std::array<std::byte, kNameSize> field{};
     process.ReadOrZeros(std::uint64_t{LittleEndian32(address)} + kNameOffset, field);
     const std::string_view bytes(reinterpret_cast<const char*>(field.data()), field.size());
-    return platform::FromCodePage(bytes.substr(0, bytes.find('\0')));
+    return windows.DecodeText(bytes.substr(0, bytes.find('\0')));
 }
 
 // The screen name in a welcome window's title; nothing for another title.
@@ -80,7 +80,7 @@ void GetRoomMembers(const Services& services, platform::ProcessMemory& memory,
         // The client's records live at 32-bit addresses.
         const auto entryRecord = static_cast<std::uint32_t>(services.windows.Send(
             list, platform::kLbGetItemData, static_cast<std::uintptr_t>(i), 0));
-        const std::string name = MemberName(process, entryRecord);
+        const std::string name = MemberName(services.windows, process, entryRecord);
         if (name == UserScreenName(services)) {
             continue;
         }

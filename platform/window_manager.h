@@ -118,6 +118,10 @@ class WindowManager {
 
     // ReleaseCapture.
     virtual bool ReleaseCapture() = 0;
+
+    // Text of the system's 8-bit code page that another program keeps in its
+    // memory, converted as text coming out of a message is.
+    virtual std::string DecodeText(std::string_view bytes) = 0;
 };
 
 }  // namespace platform

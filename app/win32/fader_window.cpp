@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/win32/pictures.h"
-#include "platform/codepage.h"
+#include "platform/win32/system_code_page.h"
 
 namespace app::win32 {
 
@@ -84,7 +84,7 @@ RECT FaderWindow::Place(const ui::Bounds& bounds) const {
 FaderWindow::Control& FaderWindow::AddControl(const ui::Bounds& bounds, const std::string& text) {
     const RECT place = Place(bounds);
     auto& control = *controls_.emplace_back(std::make_unique<Control>());
-    const std::string title = platform::ToCodePage(text);
+    const std::string title = platform::win32::ToSystemCodePage(text);
     control.window =
         CreateWindowExA(0, kControlClass, title.c_str(), WS_CHILD | WS_VISIBLE, place.left,
                         place.top, place.right - place.left, place.bottom - place.top, window_,
@@ -135,7 +135,7 @@ void FaderWindow::PaintLabel(HDC target, const RECT& area, const ui::Label& labe
     SetBkMode(target, TRANSPARENT);
     SetTextColor(target, label.enabled ? static_cast<COLORREF>(label.foreColor) & 0xFFFFFF
                                        : GetSysColor(COLOR_GRAYTEXT));
-    const std::string caption = platform::ToCodePage(label.caption);
+    const std::string caption = platform::win32::ToSystemCodePage(label.caption);
     RECT text = area;
     InflateRect(&text, -1, -1);
     DrawTextA(target, caption.c_str(), static_cast<int>(caption.size()), &text,

@@ -303,6 +303,10 @@ bool Desktop::ReleaseCapture() {
     return true;
 }
 
+std::string Desktop::DecodeText(std::string_view bytes) {
+    return FromCodePage(bytes);
+}
+
 const Desktop::Window* Desktop::Find(WindowHandle window) const {
     const auto it = windows_.find(window);
     return it == windows_.end() ? nullptr : &it->second;

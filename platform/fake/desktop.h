@@ -114,6 +114,8 @@ class Desktop : public platform::WindowManager {
                       int height, std::uint32_t flags) override;
     std::uint32_t ProcessIdOf(WindowHandle window) override;
     bool ReleaseCapture() override;
+    // The fake system's code page is Windows-1252.
+    std::string DecodeText(std::string_view bytes) override;
 
   private:
     struct Window {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/utf8.h"
-#include "platform/codepage.h"
+#include "platform/win32/system_code_page.h"
 
 namespace platform::win32 {
 
@@ -27,7 +27,7 @@ int CALLBACK CountFamily(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM foun
 bool IsFontInstalled(std::string_view face) {
     LOGFONTA wanted = {};
     wanted.lfCharSet = DEFAULT_CHARSET;
-    const std::string bytes = ToCodePage(face).substr(0, LF_FACESIZE - 1);
+    const std::string bytes = ToSystemCodePage(face).substr(0, LF_FACESIZE - 1);
     bytes.copy(wanted.lfFaceName, bytes.size());
     bool found = false;
     HDC screen = GetDC(nullptr);
@@ -171,7 +171,7 @@ void DrawingSurface::SelectFont() const {
     wanted.lfUnderline = underline_;
     wanted.lfStrikeOut = strikethru_;
     wanted.lfCharSet = DEFAULT_CHARSET;
-    const std::string face = ToCodePage(fontName_).substr(0, LF_FACESIZE - 1);
+    const std::string face = ToSystemCodePage(fontName_).substr(0, LF_FACESIZE - 1);
     face.copy(wanted.lfFaceName, face.size());
     HFONT made = CreateFontIndirectA(&wanted);
     SelectObject(memory_, made);
@@ -199,7 +199,7 @@ int DrawingSurface::PixelWidth(std::string_view text) const {
 
 int DrawingSurface::FontWidth(std::string_view text) const {
     SelectFont();
-    const std::string bytes = ToCodePage(text);
+    const std::string bytes = ToSystemCodePage(text);
     SIZE size = {};
     GetTextExtentPoint32A(memory_, bytes.data(), static_cast<int>(bytes.size()), &size);
     return size.cx;
@@ -219,7 +219,7 @@ void DrawingSurface::Print(HDC target, int x, int y, std::string_view text) cons
     SetBkMode(target, TRANSPARENT);
     SetTextColor(target, ToColorRef(foreColor_));
     if (!DrawsSquares()) {
-        const std::string bytes = ToCodePage(text);
+        const std::string bytes = ToSystemCodePage(text);
         TextOutA(target, x, y, bytes.data(), static_cast<int>(bytes.size()));
     } else {
         TEXTMETRICA metrics = {};
@@ -236,7 +236,7 @@ void DrawingSurface::Print(HDC target, int x, int y, std::string_view text) cons
                 FillRect(target, &square, fill);
                 DeleteObject(fill);
             } else {
-                const std::string bytes = ToCodePage(character);
+                const std::string bytes = ToSystemCodePage(character);
                 TextOutA(target, x, y, bytes.data(), static_cast<int>(bytes.size()));
             }
             x += PixelWidth(character);

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/codepage.h"
+#include "platform/win32/system_code_page.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
 
 bool ProgramStarter::Start(std::string_view path, int showCommand) {
-    const std::string file = ToCodePage(path);
+    const std::string file = ToSystemCodePage(path);
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/codepage.h"
+#include "platform/win32/system_code_page.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
@@ -14,7 +14,7 @@ class OptionalText {
   public:
     explicit OptionalText(std::optional<std::string_view> text) {
         if (text) {
-            bytes_ = ToCodePage(*text);
+            bytes_ = ToSystemCodePage(*text);
             present_ = true;
         }
     }
@@ -35,7 +35,7 @@ std::string ReadIntoBuffer(int bufferSize, Read read) {
     std::string bytes(static_cast<std::size_t>(bufferSize), '\0');
     const int copied = read(bytes.data(), bufferSize);
     bytes.resize(static_cast<std::size_t>(std::clamp(copied, 0, bufferSize - 1)));
-    return FromCodePage(bytes);
+    return FromSystemCodePage(bytes);
 }
 
 }  // namespace
@@ -94,13 +94,13 @@ std::intptr_t WindowManager::Send(WindowHandle window, std::uint32_t message, st
 
 std::intptr_t WindowManager::SendText(WindowHandle window, std::uint32_t message,
                                       std::uintptr_t wParam, std::string_view text) {
-    const std::string bytes = ToCodePage(text);
+    const std::string bytes = ToSystemCodePage(text);
     return SendMessageA(ToHwnd(window), message, wParam, reinterpret_cast<LPARAM>(bytes.c_str()));
 }
 
 std::intptr_t WindowManager::SendWithBuffer(WindowHandle window, std::uint32_t message,
                                             std::uintptr_t wParam, std::string& buffer) {
-    std::string bytes = ToCodePage(buffer);
+    std::string bytes = ToSystemCodePage(buffer);
     const std::size_t size = bytes.size();
     // WM_GETTEXT writes up to wParam characters: a size larger than the
     // caller's buffer must not let the window write past it.
@@ -112,7 +112,7 @@ std::intptr_t WindowManager::SendWithBuffer(WindowHandle window, std::uint32_t m
     const LRESULT answer =
         SendMessageA(ToHwnd(window), message, wParam, reinterpret_cast<LPARAM>(bytes.data()));
     bytes.resize(size);
-    buffer = FromCodePage(bytes);
+    buffer = FromSystemCodePage(bytes);
     return answer;
 }
 
@@ -136,6 +136,10 @@ std::uint32_t WindowManager::ProcessIdOf(WindowHandle window) {
         return 0;
     }
     return processId;
+}
+
+std::string WindowManager::DecodeText(std::string_view bytes) {
+    return FromSystemCodePage(bytes);
 }
 
 bool WindowManager::ReleaseCapture() {

@@ -5,8 +5,9 @@
 namespace platform::win32 {
 
 // The window manager over user32's ANSI calls. Text goes into and comes out
-// of them in Windows-1252, the system code page of the Western systems the
-// program runs on (and of a Wine prefix under a C or UTF-8 locale).
+// of them in the system's ANSI code page, whatever it is: Windows-1252 on a
+// Western system (and in Wine under a C or UTF-8 locale), 932 on a Japanese
+// one.
 class WindowManager : public platform::WindowManager {
   public:
     WindowHandle FindTopLevel(std::optional<std::string_view> className,
@@ -32,6 +33,7 @@ class WindowManager : public platform::WindowManager {
                       int height, std::uint32_t flags) override;
     std::uint32_t ProcessIdOf(WindowHandle window) override;
     bool ReleaseCapture() override;
+    std::string DecodeText(std::string_view bytes) override;
 };
 
 }  // namespace platform::win32

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/codepage.h"
+#include "platform/win32/system_code_page.h"
 
 namespace standin::win32 {
 
@@ -50,7 +50,7 @@ void RegisterControlClass(std::string_view className, int backgroundColor) {
 HWND CreateControl(Control& control, std::string_view className, std::string_view title,
                    HWND parent, DWORD style) {
     const std::string name(className);
-    const std::string text = platform::ToCodePage(title);
+    const std::string text = platform::win32::ToSystemCodePage(title);
     if (parent != nullptr) {
         style |= WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
     }

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/codepage.h"
+#include "platform/win32/system_code_page.h"
 #include "standin/win32/stand_in_client.h"
 
 int main(int argc, char** argv) {
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         } else if (option == "--keywords") {
             options.keywordLog = value;
         } else if (option == "--room") {
-            options.roomTitle = platform::FromCodePage(value);
+            options.roomTitle = platform::win32::FromSystemCodePage(value);
         } else {
             std::fprintf(stderr, "standin: unknown option %s\n", argv[i - 1]);
             return 2;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/codepage.h"
 #include "platform/no_events.h"
+#include "platform/win32/system_code_page.h"
 #include "preview/faded_text_drawing.h"
 
 namespace standin::win32 {
@@ -24,11 +24,11 @@ std::string WindowTextOf(HWND window) {
     std::string bytes(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
     bytes.resize(static_cast<std::size_t>(
         GetWindowTextA(window, bytes.data(), static_cast<int>(bytes.size()))));
-    return platform::FromCodePage(bytes);
+    return platform::win32::FromSystemCodePage(bytes);
 }
 
 void SetWindowTextOf(HWND window, std::string_view text) {
-    SetWindowTextA(window, platform::ToCodePage(text).c_str());
+    SetWindowTextA(window, platform::win32::ToSystemCodePage(text).c_str());
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ LRESULT InputBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             area.left += kTextMargin;
             SelectObject(target, GetStockObject(DEFAULT_GUI_FONT));
             SetBkMode(target, TRANSPARENT);
-            const std::string bytes = platform::ToCodePage(Text());
+            const std::string bytes = platform::win32::ToSystemCodePage(Text());
             DrawTextA(target, bytes.c_str(), static_cast<int>(bytes.size()), &area,
                       DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
             EndPaint(window(), &paint);
@@ -166,7 +166,7 @@ void InputBox::PlaceCaret() const {
     }
     HDC measure = GetDC(window());
     SelectObject(measure, GetStockObject(DEFAULT_GUI_FONT));
-    const std::string bytes = platform::ToCodePage(Text());
+    const std::string bytes = platform::win32::ToSystemCodePage(Text());
     SIZE size = {};
     GetTextExtentPoint32A(measure, bytes.c_str(), static_cast<int>(bytes.size()), &size);
     ReleaseDC(window(), measure);
@@ -273,7 +273,7 @@ StandInClient::StandInClient(Options options)
     RECT area;
     GetClientRect(mdiClient_, &area);
     const std::string documentClass(kDocumentClass);
-    const std::string title = platform::ToCodePage(options.roomTitle);
+    const std::string title = platform::win32::ToSystemCodePage(options.roomTitle);
     MDICREATESTRUCTA document = {};
     document.szClass = documentClass.c_str();
     document.szTitle = title.c_str();

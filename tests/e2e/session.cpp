@@ -6,7 +6,7 @@
 
 #include "client/chat_room.h"
 #include "hook/hook_protocol.h"
-#include "platform/codepage.h"
+#include "platform/win32/system_code_page.h"
 
 namespace e2e {
 
@@ -86,7 +86,7 @@ std::string TextOf(HWND window) {
         return {};
     }
     bytes.resize(std::min<std::size_t>(copied, length));
-    return platform::FromCodePage(bytes);
+    return platform::win32::FromSystemCodePage(bytes);
 }
 
 void PressButton(HWND dialog, int button) {
@@ -264,7 +264,7 @@ bool Session::FaderAttached() const {
 }
 
 HWND Session::FaderControl(std::string_view text) const {
-    const std::string title = platform::ToCodePage(text);
+    const std::string title = platform::win32::ToSystemCodePage(text);
     return FindWindowExA(fader_, nullptr, nullptr, title.c_str());
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform::win32 {
+
+// Text of the system's ANSI code page (CP_ACP: 1252 on a Western system, 932
+// on a Japanese one, 1251 on a Cyrillic one), in which the ANSI calls and
+// every ANSI window take and give text, to and from UTF-8. A double-byte
+// character is one character either way.
+
+// A character the code page lacks, and a byte that is not well-formed UTF-8,
+// becomes the code page's "?".
+std::string ToSystemCodePage(std::string_view utf8);
+
+// Every byte string converts, NUL bytes included: a lead byte without its
+// trail byte becomes what the system makes of it.
+std::string FromSystemCodePage(std::string_view bytes);
+
+}  // namespace platform::win32
