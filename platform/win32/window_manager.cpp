@@ -38,7 +38,67 @@ std::string ReadIntoBuffer(int bufferSize, Read read) {
     return FromSystemCodePage(bytes);
 }
 
+// How long a window of another program gets to answer a message, and how
+// long once it has left one unanswered, until it answers again.
+constexpr UINT kAnswerTimeoutMs = 2000;
+constexpr UINT kSilentTimeoutMs = 100;
+
+DWORD ThreadOfOtherProcess(HWND window) {
+    DWORD process = 0;
+    const DWORD thread = GetWindowThreadProcessId(window, &process);
+    return process == GetCurrentProcessId() ? 0 : thread;
+}
+
 }  // namespace
+
+std::optional<LRESULT> WindowManager::Deliver(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam, bool unicode) {
+    const DWORD thread = ThreadOfOtherProcess(window);
+    if (thread == 0) {
+        return unicode ? SendMessageW(window, message, wParam, lParam)
+                       : SendMessageA(window, message, wParam, lParam);
+    }
+    if (message == WM_GETTEXTLENGTH && !unicode) {
+        return TextLengthOfOther(window);
+    }
+    // Not SMTO_BLOCK: while it waits, this thread still answers the messages
+    // sent to its own windows.
+    const UINT flags = SMTO_NORMAL | SMTO_ABORTIFHUNG;
+    const UINT timeout = thread == silentThread_ ? kSilentTimeoutMs : kAnswerTimeoutMs;
+    DWORD_PTR answer = 0;
+    const LRESULT delivered =
+        unicode ? SendMessageTimeoutW(window, message, wParam, lParam, flags, timeout, &answer)
+                : SendMessageTimeoutA(window, message, wParam, lParam, flags, timeout, &answer);
+    if (delivered == 0) {
+        if (GetLastError() == ERROR_TIMEOUT) {
+            silentThread_ = thread;
+        }
+        return std::nullopt;
+    }
+    if (thread == silentThread_) {
+        silentThread_ = 0;
+    }
+    return static_cast<LRESULT>(answer);
+}
+
+// The length in code page bytes that WM_GETTEXTLENGTH gives an ANSI caller,
+// worked out here from the text in UTF-16: for an ANSI caller Wine works it
+// out with a second message to the window that has no time bound.
+std::optional<LRESULT> WindowManager::TextLengthOfOther(HWND window) {
+    const std::optional<LRESULT> length = Deliver(window, WM_GETTEXTLENGTH, 0, 0, true);
+    if (!length || *length <= 0) {
+        return length;
+    }
+    std::wstring text(static_cast<std::size_t>(*length) + 1, L'\0');
+    const std::optional<LRESULT> copied =
+        Deliver(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), true);
+    if (!copied) {
+        return std::nullopt;
+    }
+    const int count = static_cast<int>(std::clamp<LRESULT>(*copied, 0, *length));
+    return WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), count, nullptr, 0,
+                               nullptr, nullptr);
+}
 
 WindowHandle WindowManager::FindTopLevel(std::optional<std::string_view> className,
                                          std::optional<std::string_view> title) {
@@ -84,18 +144,24 @@ int WindowManager::WindowTextLength(WindowHandle window) {
     if (window == 0) {
         return 0;
     }
-    return GetWindowTextLengthA(ToHwnd(window));
+    const HWND target = ToHwnd(window);
+    if (ThreadOfOtherProcess(target) == 0) {
+        return GetWindowTextLengthA(target);
+    }
+    // GetWindowTextLengthA would ask without a time bound.
+    return static_cast<int>(TextLengthOfOther(target).value_or(0));
 }
 
 std::intptr_t WindowManager::Send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                                   std::intptr_t lParam) {
-    return SendMessageA(ToHwnd(window), message, wParam, lParam);
+    return Deliver(ToHwnd(window), message, wParam, lParam).value_or(0);
 }
 
 std::intptr_t WindowManager::SendText(WindowHandle window, std::uint32_t message,
                                       std::uintptr_t wParam, std::string_view text) {
     const std::string bytes = ToSystemCodePage(text);
-    return SendMessageA(ToHwnd(window), message, wParam, reinterpret_cast<LPARAM>(bytes.c_str()));
+    return Deliver(ToHwnd(window), message, wParam, reinterpret_cast<LPARAM>(bytes.c_str()))
+        .value_or(0);
 }
 
 std::intptr_t WindowManager::SendWithBuffer(WindowHandle window, std::uint32_t message,
@@ -109,11 +175,15 @@ std::intptr_t WindowManager::SendWithBuffer(WindowHandle window, std::uint32_t m
         room = std::max<std::size_t>(room, wParam);
     }
     bytes.resize(room, '\0');
-    const LRESULT answer =
-        SendMessageA(ToHwnd(window), message, wParam, reinterpret_cast<LPARAM>(bytes.data()));
+    const std::optional<LRESULT> answer =
+        Deliver(ToHwnd(window), message, wParam, reinterpret_cast<LPARAM>(bytes.data()));
+    if (!answer) {
+        buffer.clear();  // no answer: nothing was read
+        return 0;
+    }
     bytes.resize(size);
     buffer = FromSystemCodePage(bytes);
-    return answer;
+    return *answer;
 }
 
 bool WindowManager::Post(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
@@ -121,13 +191,25 @@ bool WindowManager::Post(WindowHandle window, std::uint32_t message, std::uintpt
     return PostMessageA(ToHwnd(window), message, wParam, lParam) != 0;
 }
 
+// A window of another program is shown and placed without waiting for it:
+// the synchronous calls would wait for its thread without a time bound.
 bool WindowManager::ShowWindow(WindowHandle window, int command) {
-    return ::ShowWindow(ToHwnd(window), command) != 0;
+    const HWND target = ToHwnd(window);
+    if (ThreadOfOtherProcess(target) == 0) {
+        return ::ShowWindow(target, command) != 0;
+    }
+    const bool wasVisible = IsWindowVisible(target) != 0;
+    ShowWindowAsync(target, command);
+    return wasVisible;
 }
 
 bool WindowManager::SetWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y,
                                  int width, int height, std::uint32_t flags) {
-    return ::SetWindowPos(ToHwnd(window), ToHwnd(insertAfter), x, y, width, height, flags) != 0;
+    const HWND target = ToHwnd(window);
+    if (ThreadOfOtherProcess(target) != 0) {
+        flags |= SWP_ASYNCWINDOWPOS;
+    }
+    return ::SetWindowPos(target, ToHwnd(insertAfter), x, y, width, height, flags) != 0;
 }
 
 std::uint32_t WindowManager::ProcessIdOf(WindowHandle window) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/win32/windows_api.h"
 #include "platform/window_manager.h"
 
 namespace platform::win32 {
@@ -8,6 +9,13 @@ namespace platform::win32 {
 // of them in the system's ANSI code page, whatever it is: Windows-1252 on a
 // Western system (and in Wine under a C or UTF-8 locale), 932 on a Japanese
 // one.
+//
+// A window of another program may stop answering: every message to one is
+// bounded (SendMessageTimeout, a few seconds, and a moment only while its
+// thread has left the last one unanswered), and one that gets no answer
+// counts as unanswered: Send and SendText give 0, SendWithBuffer an empty
+// buffer, and the window is left as it was. It is shown and placed without
+// waiting for it.
 class WindowManager : public platform::WindowManager {
   public:
     WindowHandle FindTopLevel(std::optional<std::string_view> className,
@@ -34,6 +42,14 @@ class WindowManager : public platform::WindowManager {
     std::uint32_t ProcessIdOf(WindowHandle window) override;
     bool ReleaseCapture() override;
     std::string DecodeText(std::string_view bytes) override;
+
+  private:
+    std::optional<LRESULT> Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                   bool unicode = false);
+    std::optional<LRESULT> TextLengthOfOther(HWND window);
+
+    // The thread of another program that left the last message unanswered.
+    DWORD silentThread_ = 0;
 };
 
 }  // namespace platform::win32

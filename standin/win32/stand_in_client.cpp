@@ -319,6 +319,9 @@ LRESULT StandInClient::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DESTROY:
             PostQuitMessage(0);
             return 0;
+        case kHangMessage:
+            Sleep(static_cast<DWORD>(wParam));
+            return 0;
         default:
             return Default(message, wParam, lParam);
     }

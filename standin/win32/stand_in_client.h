@@ -93,6 +93,10 @@ class ChatRoomWindow : public Control {
 // title only once all of that is built.
 class StandInClient : public Control {
   public:
+    // Posted to the frame, makes the client stop answering for wParam
+    // milliseconds, as a hung client does: its thread takes no message.
+    static constexpr UINT kHangMessage = WM_APP + 0x48;
+
     struct Options {
         std::string roomLog;     // file of the room's lines ("-": standard output)
         std::string keywordLog;  // file of the keywords gone to
