@@ -71,18 +71,25 @@ class Pinger {
 
 class HungClient : public EndToEnd {
   protected:
+    bool ClientAnswers(UINT withinMs) {
+        DWORD_PTR answer = 0;
+        return SendMessageTimeoutA(session.frame(), WM_NULL, 0, 0, SMTO_NORMAL, withinMs,
+                                   &answer) != 0;
+    }
+
     // Makes the client stop answering and waits until it does.
     void Hang() {
         PostMessageA(session.frame(), standin::win32::StandInClient::kHangMessage,
                      static_cast<WPARAM>(std::chrono::milliseconds(kHang).count()), 0);
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                DWORD_PTR answer = 0;
-                return SendMessageTimeoutA(session.frame(), WM_NULL, 0, 0, SMTO_NORMAL, 50,
-                                           &answer) == 0;
-            },
-            5s));
+        ASSERT_TRUE(WaitUntil([&] { return !ClientAnswers(50); }, 5s));
         hungAt = Clock::now();
+    }
+
+    // Once the client answers again, none of the messages it left
+    // unanswered has any effect: no line arrives late.
+    void ExpectNothingLateOnceItAnswers() {
+        ASSERT_TRUE(WaitUntil([&] { return ClientAnswers(100); }, kHang + 5s));
+        EXPECT_EQ(session.NextLines(1, 1s), Lines{});
     }
 
     Clock::time_point hungAt;
@@ -134,15 +141,7 @@ TEST_F(HungClient, HandlersReturnWithinTheBoundAndTheWindowKeepsAnswering) {
     EXPECT_EQ(pinger.unanswered(), 0);
     EXPECT_LT(pinger.longest(), 200ms);
 
-    // Once the client answers again, none of the unanswered lines arrives.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            DWORD_PTR answer = 0;
-            return SendMessageTimeoutA(session.frame(), WM_NULL, 0, 0, SMTO_NORMAL, 100, &answer) !=
-                   0;
-        },
-        kHang + 5s));
-    EXPECT_EQ(session.NextLines(1, 1s), Lines{});
+    ASSERT_NO_FATAL_FAILURE(ExpectNothingLateOnceItAnswers());
     EXPECT_EQ(TextOf(session.input()), "");
     DestroyWindow(own);
 }
@@ -161,14 +160,7 @@ TEST_F(HungClient, TheFaderWindowKeepsAnsweringAndFadesAfterwards) {
     EXPECT_EQ(pinger.unanswered(), 0);
     EXPECT_LT(pinger.longest(), 200ms);
 
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            DWORD_PTR answer = 0;
-            return SendMessageTimeoutA(session.frame(), WM_NULL, 0, 0, SMTO_NORMAL, 100, &answer) !=
-                   0;
-        },
-        kHang + 5s));
-    EXPECT_EQ(session.NextLines(1, 1s), Lines{});
+    ASSERT_NO_FATAL_FAILURE(ExpectNothingLateOnceItAnswers());
     EXPECT_EQ(Send("after the hang"), Faded("after the hang"));
 }
 
