@@ -27,10 +27,12 @@ struct ThreadState {
     // thread each put this procedure into the hook chain; the first call
     // reports to all of them, so the calls further down the chain pass.
     bool reporting;
-    // Sinks that failed to answer, by attachment: a hung fader costs the
-    // client one bounded wait per attachment, not one per key.
+    // Sinks that failed to answer, by attachment: while such a fader stays
+    // stuck it costs the client a short question per key, not a full wait.
     Failure failures[kMaxFailures];
     int nextFailure;
+    // Numbers the reports, so a fader can tell the one it handles is still awaited.
+    LONG reports;
 };
 
 DWORD tlsIndex = TLS_OUT_OF_INDEXES;
@@ -61,34 +63,68 @@ void FreeState() {
     }
 }
 
-bool HasFailed(const ThreadState& state, HWND sink, LONG generation) {
-    for (const Failure& failure : state.failures) {
+Failure* FailureOf(ThreadState& state, HWND sink, LONG generation) {
+    for (Failure& failure : state.failures) {
         if (failure.sink == sink && failure.generation == generation) {
-            return true;
+            return &failure;
         }
     }
+    return nullptr;
+}
+
+// Whether a fader that failed to answer before is stuck still; one that
+// answers again is forgotten as failed.
+bool StillStuck(ThreadState& state, HWND sink, LONG generation) {
+    Failure* failure = FailureOf(state, sink, generation);
+    if (failure == nullptr) {
+        return false;
+    }
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutA(sink, WM_NULL, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                             hook::kProbeTimeoutMs, &answer)) {
+        return true;
+    }
+    *failure = {};
     return false;
 }
 
-// The attachment generation of the sink when its block says that it watches
-// this box, else 0 (generations start at 1).
-LONG AttachedGeneration(HWND sink, HWND box) {
-    const hook::ShareName name = hook::ShareNameOf(sink);
-    HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, name.text);
-    if (mapping == nullptr) {
-        return 0;
-    }
-    LONG generation = 0;
-    if (const auto* share = static_cast<const hook::Share*>(
-            MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(hook::Share)))) {
-        if (share->sink == HandleToLong(sink) && share->box == HandleToLong(box)) {
-            generation = share->generation;
+// A sink's shared block, mapped for as long as this object lives.
+class SharedBlock {
+  public:
+    explicit SharedBlock(HWND sink) {
+        const hook::ShareName name = hook::ShareNameOf(sink);
+        mapping_ = OpenFileMappingA(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, name.text);
+        if (mapping_ != nullptr) {
+            share_ = static_cast<hook::Share*>(
+                MapViewOfFile(mapping_, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(hook::Share)));
         }
-        UnmapViewOfFile(share);
+        if (share_ != nullptr && share_->sink != HandleToLong(sink)) {
+            UnmapViewOfFile(share_);
+            share_ = nullptr;
+        }
     }
-    CloseHandle(mapping);
-    return generation;
-}
+    ~SharedBlock() {
+        if (share_ != nullptr) {
+            UnmapViewOfFile(share_);
+        }
+        if (mapping_ != nullptr) {
+            CloseHandle(mapping_);
+        }
+    }
+    SharedBlock(const SharedBlock&) = delete;
+    SharedBlock& operator=(const SharedBlock&) = delete;
+
+    // The attachment generation when the block says that its sink watches
+    // this box, else 0 (generations start at 1).
+    LONG GenerationFor(HWND box) const {
+        return share_ != nullptr && share_->box == HandleToLong(box) ? share_->generation : 0;
+    }
+    hook::Share* share() const { return share_; }
+
+  private:
+    HANDLE mapping_ = nullptr;
+    hook::Share* share_ = nullptr;
+};
 
 void Report(ThreadState& state, const MSG& message) {
     // Listed first: a fader that ends during a report must not cut the walk short.
@@ -100,15 +136,24 @@ void Report(ThreadState& state, const MSG& message) {
         sinks[count++] = sink;
     }
     for (int i = 0; i < count; ++i) {
-        const LONG generation = AttachedGeneration(sinks[i], message.hwnd);
-        if (generation == 0 || HasFailed(state, sinks[i], generation)) {
+        const SharedBlock block(sinks[i]);
+        const LONG generation = block.GenerationFor(message.hwnd);
+        if (generation == 0 || StillStuck(state, sinks[i], generation)) {
             continue;
         }
+        // The fader may ask whether this report is still awaited until the
+        // wait ends, answered or not.
+        state.reports = state.reports % 0x7FFFFFFF + 1;
+        const LONG report = state.reports;
+        InterlockedExchange(&block.share()->waiting, report);
         // Not SMTO_BLOCK: while it waits, this thread must still answer the
         // fader's own messages to the box (reading and replacing its text).
         DWORD_PTR answer = 0;
-        if (!SendMessageTimeoutA(sinks[i], hook::kReportMessage, message.wParam, message.lParam,
-                                 SMTO_NORMAL | SMTO_ABORTIFHUNG, hook::kReportTimeoutMs, &answer)) {
+        const bool answered = SendMessageTimeoutA(sinks[i], hook::kReportMessage, message.wParam,
+                                                  message.lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                                                  hook::kReportTimeoutMs, &answer) != 0;
+        InterlockedCompareExchange(&block.share()->waiting, 0, report);
+        if (!answered && FailureOf(state, sinks[i], generation) == nullptr) {
             state.failures[state.nextFailure] = {sinks[i], generation};
             state.nextFailure = (state.nextFailure + 1) % kMaxFailures;
         }

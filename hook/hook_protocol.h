@@ -19,8 +19,10 @@ inline constexpr const char* kSinkClass = "TidewellFaderHookSink";
 inline constexpr UINT kReportMessage = WM_APP + 0x146;
 
 // How long the client waits for the fader to handle one report. A fader
-// that takes longer, or hangs, is left out until it attaches again.
+// that takes longer is left out while it stays stuck: before each later
+// report the hook asks it first, waiting kProbeTimeoutMs for the answer.
 inline constexpr UINT kReportTimeoutMs = 2000;
+inline constexpr UINT kProbeTimeoutMs = 100;
 
 // The exported window hook procedure of fader_hook.dll (WH_GETMESSAGE).
 inline constexpr const char* kHookProcedureName = "FaderGetMessageHook";
@@ -32,6 +34,7 @@ struct Share {
     volatile LONG sink;        // the sink this block belongs to
     volatile LONG box;         // the attached chat input box, 0 when detached
     volatile LONG generation;  // counts attachments, so the hook forgets old failures
+    volatile LONG waiting;     // the report the client waits for now, 0 when none
 };
 
 // The name of a sink's shared block: one per sink, so per fader.

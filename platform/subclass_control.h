@@ -7,6 +7,15 @@
 
 namespace platform {
 
+// Why the control cannot attach to a window.
+enum class AttachFailure {
+    kNone,
+    kHookMissing,    // what watches the window is not installed with the program
+    kClientIs32Bit,  // the window's program is 32-bit and this one 64-bit
+    kClientIs64Bit,  // the window's program is 64-bit and this one 32-bit
+    kRefused,        // the system would not let the program watch the window
+};
+
 // Watches one window, possibly of another process: while attached, it
 // reports the window's messages to its handler before the window acts on
 // them. The handler cannot change or swallow a message.
@@ -18,13 +27,23 @@ class SubclassControl {
     virtual ~SubclassControl() = default;
 
     // Attaches to the window; 0 detaches. Attaching to another window first
-    // lets go of the one before.
-    virtual void Attach(WindowHandle window) = 0;
+    // lets go of the one before. Gives why it could not attach, and stays
+    // detached then; a window that does not exist is not attached either,
+    // with nothing to say why.
+    virtual AttachFailure Attach(WindowHandle window) = 0;
+
+    // Why attaching to the window would fail now, without attaching.
+    virtual AttachFailure CheckAttach(WindowHandle window) = 0;
 
     // The window attached to, 0 when none.
     virtual WindowHandle Attached() const = 0;
 
     virtual void SetHandler(Handler handler) = 0;
+
+    // While the handler runs: whether the window still waits for it. Once
+    // the window has gone on without it (the handler took too long), what
+    // the handler would change in the window comes too late.
+    virtual bool Waiting() const = 0;
 };
 
 }  // namespace platform

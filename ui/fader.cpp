@@ -23,6 +23,33 @@ constexpr std::string_view kHelpLinkExample = "www.yourhomepage.example";
 
 }  // namespace
 
+std::string AttachFailureText(platform::AttachFailure failure) {
+    const std::string start = "Fading cannot start: ";
+    switch (failure) {
+        case platform::AttachFailure::kNone:
+            break;
+        case platform::AttachFailure::kHookMissing:
+            return start +
+                   "fader_hook.dll, which lets Tidewell Fader see the Enter key in the chat "
+                   "room, is missing from the Fader's folder. Put fader_hook.dll back beside "
+                   "fader.exe (install the Fader again), then click START.";
+        case platform::AttachFailure::kClientIs32Bit:
+            return start +
+                   "the chat client is a 32-bit program and this is the 64-bit Tidewell Fader. "
+                   "Close it and run the 32-bit Tidewell Fader, then click START.";
+        case platform::AttachFailure::kClientIs64Bit:
+            return start +
+                   "the chat client is a 64-bit program and this is the 32-bit Tidewell Fader. "
+                   "Close it and run the 64-bit Tidewell Fader, then click START.";
+        case platform::AttachFailure::kRefused:
+            return start +
+                   "Windows did not let Tidewell Fader watch the chat room's input box. Run "
+                   "Tidewell Fader as the same user, with the same rights, as the chat client, "
+                   "then click START.";
+    }
+    return {};
+}
+
 std::array<std::string, 3> HelpTexts() {
     return {
         "Scroll Bar help: move the scroll bar to choose the number of colors to fade.",
@@ -77,6 +104,7 @@ void Fader::Load() {
 }
 
 void Fader::Unload() {
+    unloading_ = true;
     AnnounceAfterByLine(AnnouncementLine::Unloaded);
 }
 
@@ -88,6 +116,10 @@ void Fader::AnnounceAfterByLine(AnnouncementLine line) {
     const auto& services = platform_.services;
     Announce(services, fnt1.caption, AnnouncementLine::ByLine);
     client::Pause(services, kAnnouncementGap);
+    // Closed during the pause: nothing goes out after the Unloaded line.
+    if (unloading_ && line != AnnouncementLine::Unloaded) {
+        return;
+    }
     Announce(services, fnt1.caption, line);
 }
 
@@ -96,10 +128,25 @@ void Fader::Image2_Click() {
     platform_.subclass.Attach(0);
     const std::string sample =
         FadeWithSettings(Settings(), kPreviewSample, fade::kWavyOff, services.events);
+    // A chat room whose input box cannot be watched is not told that fading
+    // starts: the user is told why not instead, and fading stays off.
+    const platform::AttachFailure failure =
+        platform_.subclass.CheckAttach(client::ChatInputWindow(services));
+    if (failure != platform::AttachFailure::kNone) {
+        platform_.messages.Show(AttachFailureText(failure));
+        return;
+    }
     Announce(services, fnt1.caption, AnnouncementLine::NowFading);
     client::Pause(services, kAnnouncementGap);
+    if (unloading_) {
+        return;  // closed during the pause: nothing more goes out or attaches
+    }
     client::ChatSend(services, Fnt.caption + sample);
-    platform_.subclass.Attach(client::ChatInputWindow(services));
+    const platform::AttachFailure late =
+        platform_.subclass.Attach(client::ChatInputWindow(services));
+    if (late != platform::AttachFailure::kNone) {
+        platform_.messages.Show(AttachFailureText(late));
+    }
 }
 
 void Fader::Image1_Click() {
@@ -194,6 +241,9 @@ void Fader::SubClass1_WndMessage(platform::WindowHandle, std::uint32_t, std::int
         } catch (const std::overflow_error&) {
             return;  // too long to fade: the line goes out as typed
         }
+        if (!platform_.subclass.Waiting()) {
+            return;  // the client sent the line as typed while it was being faded
+        }
         client::SetText(services, client::ChatInputWindow(services), "");
         client::SetText(services, client::ChatInputWindow(services), faded);
     }
@@ -201,6 +251,9 @@ void Fader::SubClass1_WndMessage(platform::WindowHandle, std::uint32_t, std::int
     if (Label1.caption.starts_with("www.")) {
         const std::string rest = Label1.caption.substr(4);
         const std::string linkText = "< a href=www." + rest + ">www." + rest + "</a>";
+        if (!platform_.subclass.Waiting()) {
+            return;
+        }
         client::SetText(services, client::ChatInputWindow(services), "");
         client::SetText(services, client::ChatInputWindow(services), linkText);
         Check1.value = 0;

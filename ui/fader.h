@@ -77,10 +77,15 @@ class Fader {
 
     FaderPlatform platform_;
     platform::WindowHandle self_ = 0;
+    bool unloading_ = false;
 };
 
 // The preview sample: fifteen "g", a row of squares in the Webdings face.
 inline constexpr std::string_view kPreviewSample = "ggggggggggggggg";
+
+// The message START shows when it cannot watch the chat input box: why,
+// and what to do about it.
+std::string AttachFailureText(platform::AttachFailure failure);
 
 // The texts of HELP's three message boxes.
 std::array<std::string, 3> HelpTexts();

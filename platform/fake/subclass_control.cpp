@@ -2,15 +2,19 @@
 
 namespace platform::fake {
 
-void SubclassControl::Attach(WindowHandle window) {
+AttachFailure SubclassControl::Attach(WindowHandle window) {
     if (observer_) {
         desktop_.RemoveObserver(*observer_);
         observer_.reset();
     }
-    window_ = window;
+    window_ = 0;
     if (window == 0) {
-        return;
+        return AttachFailure::kNone;
     }
+    if (failure_ != AttachFailure::kNone) {
+        return failure_;
+    }
+    window_ = window;
     ++attachments_;
     observer_ = desktop_.AddObserver(window, [this](WindowHandle target, const Message& message) {
         if (message.id == kWmChar && handler_) {
@@ -18,6 +22,7 @@ void SubclassControl::Attach(WindowHandle window) {
                      static_cast<std::int32_t>(message.lParam));
         }
     });
+    return AttachFailure::kNone;
 }
 
 }  // namespace platform::fake

@@ -17,9 +17,16 @@ class SubclassControl : public platform::SubclassControl {
     SubclassControl(const SubclassControl&) = delete;
     SubclassControl& operator=(const SubclassControl&) = delete;
 
-    void Attach(WindowHandle window) override;
+    AttachFailure Attach(WindowHandle window) override;
+    AttachFailure CheckAttach(WindowHandle) override { return failure_; }
     WindowHandle Attached() const override { return window_; }
     void SetHandler(Handler handler) override { handler_ = std::move(handler); }
+    bool Waiting() const override { return waiting_; }
+
+    // Makes every attachment fail for the reason given.
+    void FailWith(AttachFailure failure) { failure_ = failure; }
+    // Makes the window go on without the handler: reports come too late.
+    void StopWaiting() { waiting_ = false; }
 
     // How many times a window was attached, for tests of re-attaching.
     int attachments() const { return attachments_; }
@@ -30,6 +37,8 @@ class SubclassControl : public platform::SubclassControl {
     WindowHandle window_ = 0;
     std::optional<int> observer_;
     int attachments_ = 0;
+    AttachFailure failure_ = AttachFailure::kNone;
+    bool waiting_ = true;
 };
 
 }  // namespace platform::fake

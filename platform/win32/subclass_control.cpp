@@ -80,11 +80,67 @@ bool SubclassControl::Ready() const {
     return hookProcedure_ != nullptr && share_ != nullptr;
 }
 
-void SubclassControl::Attach(WindowHandle window) {
+// What keeps the hook from the window's thread before it is tried: the DLL
+// or its shared block missing, or a program of the other bitness.
+AttachFailure SubclassControl::Obstacle(HWND target) const {
+    if (hookProcedure_ == nullptr) {
+        return AttachFailure::kHookMissing;
+    }
+    if (share_ == nullptr) {
+        return AttachFailure::kRefused;
+    }
+    DWORD processId = 0;
+    GetWindowThreadProcessId(target, &processId);
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (process == nullptr) {
+        return AttachFailure::kNone;  // bitness unknown: the hook's placing tells
+    }
+    // A 32-bit program on 64-bit Windows runs under WOW64.
+    BOOL clientWow = FALSE;
+    BOOL ownWow = FALSE;
+    const bool known =
+        IsWow64Process(process, &clientWow) && IsWow64Process(GetCurrentProcess(), &ownWow);
+    CloseHandle(process);
+    if (!known) {
+        return AttachFailure::kNone;
+    }
+    constexpr bool kOwn64 = sizeof(void*) == 8;
+    if (kOwn64 && clientWow) {
+        return AttachFailure::kClientIs32Bit;
+    }
+    if (!kOwn64 && ownWow && !clientWow) {
+        return AttachFailure::kClientIs64Bit;
+    }
+    return AttachFailure::kNone;
+}
+
+AttachFailure SubclassControl::CheckAttach(WindowHandle window) {
+    const HWND target = ToHwnd(window);
+    if (window == 0 || !IsWindow(target)) {
+        return AttachFailure::kNone;
+    }
+    if (const AttachFailure failure = Obstacle(target); failure != AttachFailure::kNone) {
+        return failure;
+    }
+    // Only placing the hook shows whether the system allows it; the block
+    // does not name the window, so the hook reports nothing meanwhile.
+    HHOOK trial = SetWindowsHookExA(WH_GETMESSAGE, hookProcedure_, hookModule_,
+                                    GetWindowThreadProcessId(target, nullptr));
+    if (trial == nullptr) {
+        return AttachFailure::kRefused;
+    }
+    UnhookWindowsHookEx(trial);
+    return AttachFailure::kNone;
+}
+
+AttachFailure SubclassControl::Attach(WindowHandle window) {
     Detach();
     const HWND target = ToHwnd(window);
-    if (window == 0 || !Ready() || !IsWindow(target)) {
-        return;
+    if (window == 0 || !IsWindow(target)) {
+        return AttachFailure::kNone;
+    }
+    if (const AttachFailure failure = Obstacle(target); failure != AttachFailure::kNone) {
+        return failure;
     }
     const DWORD thread = GetWindowThreadProcessId(target, nullptr);
     // The block names the box before the hook exists, so the first key the
@@ -94,9 +150,14 @@ void SubclassControl::Attach(WindowHandle window) {
     hook_ = SetWindowsHookExA(WH_GETMESSAGE, hookProcedure_, hookModule_, thread);
     if (hook_ == nullptr) {
         InterlockedExchange(&share_->box, 0);
-        return;
+        return AttachFailure::kRefused;
     }
     window_ = window;
+    return AttachFailure::kNone;
+}
+
+bool SubclassControl::Waiting() const {
+    return report_ != 0 && share_ != nullptr && share_->waiting == report_;
 }
 
 void SubclassControl::Detach() {
@@ -120,8 +181,11 @@ LRESULT CALLBACK SubclassControl::SinkProcedure(HWND sink, UINT message, WPARAM 
     if (control != nullptr && control->window_ != 0 && control->handler_) {
         // A copy: the handler may hand the control a new one while it runs.
         const Handler handler = control->handler_;
+        // Reports do not nest: the client waits for one at a time.
+        control->report_ = control->share_->waiting;
         handler(control->window_, WM_CHAR, static_cast<std::int32_t>(wParam),
                 static_cast<std::int32_t>(lParam));
+        control->report_ = 0;
     }
     return 0;
 }

@@ -25,7 +25,8 @@ inline constexpr fade::ColorValue kRed = 0x0000FF;
 // A session with the stand-in client and a loaded fader.
 class EndToEnd : public ::testing::Test {
   protected:
-    EndToEnd() : session(ProgramPaths()) {}
+    EndToEnd() : EndToEnd(ProgramPaths()) {}
+    explicit EndToEnd(const Session::Paths& paths) : session(paths) {}
 
     void SetUp() override {
         ASSERT_NE(session.input(), nullptr) << "the stand-in client's chat room did not open";

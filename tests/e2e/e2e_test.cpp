@@ -141,5 +141,35 @@ TEST_F(EndToEnd, AKilledFaderLeavesTheClientSendingLinesAsTyped) {
     EXPECT_LT(lines[0].at - typed, 1s);
 }
 
+// fader.exe alone in a folder of its own, without the hook DLL beside it.
+Session::Paths WithoutHookDll() {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + "fader-without-hook";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string fader = folder + "\\fader.exe";
+    CopyFileA(ProgramPaths().fader.c_str(), fader.c_str(), FALSE);
+    DeleteFileA((folder + "\\fader_hook.dll").c_str());
+    return {fader, ProgramPaths().standin};
+}
+
+class HookDllMissing : public EndToEnd {
+  protected:
+    HookDllMissing() : EndToEnd(WithoutHookDll()) {}
+};
+
+TEST_F(HookDllMissing, StartSaysWhyFadingCannotStartAndTellsTheRoomNothing) {
+    ASSERT_TRUE(session.Click(session.FaderControl("START")));
+    const HWND box = session.WaitForFaderDialog("Tidewell Fader");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageOf(box), ui::AttachFailureText(platform::AttachFailure::kHookMissing));
+    EXPECT_TRUE(session.NextLines(1, 1s).empty());
+    EXPECT_FALSE(session.FaderAttached());
+    PressButton(box, IDOK);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, Session::kPatience));
+    EXPECT_EQ(session.WaitForFaderDialog("Tidewell Fader", box, 500ms), nullptr);
+    EXPECT_EQ(Send("as typed"), "as typed");
+}
+
 }  // namespace
 }  // namespace e2e

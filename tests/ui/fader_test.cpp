@@ -257,6 +257,56 @@ TEST_F(FaderTest, ClosingAnnouncesUnfadedEvenWhileFading) {
     EXPECT_EQ(lines.back(), Announced(AnnouncementLine::Unloaded));
 }
 
+// Closing the window in the middle of a handler's pause: nothing goes out
+// after the Unloaded line and nothing is attached.
+class ClosingDuringAPause : public FaderTest,
+                            public ::testing::WithParamInterface<void (Fader::*)()> {};
+
+TEST_P(ClosingDuringAPause, EndsWithUnloaded) {
+    OpenRoom();
+    system.events.PostAfter(300ms, [this] { fader.Unload(); });
+    (fader.*GetParam())();
+    const Lines& lines = client.roomLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.back(), Announced(AnnouncementLine::Unloaded));
+    EXPECT_EQ(subclass.Attached(), 0u);
+    EXPECT_EQ(subclass.attachments(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartAndAdvertise, ClosingDuringAPause,
+                         ::testing::Values(&Fader::Image2_Click, &Fader::Image6_Click));
+
+TEST_F(FaderTest, StartThatCannotWatchTheBoxSaysWhyAndSendsNothing) {
+    OpenRoom();
+    for (const auto failure :
+         {platform::AttachFailure::kHookMissing, platform::AttachFailure::kClientIs32Bit,
+          platform::AttachFailure::kClientIs64Bit, platform::AttachFailure::kRefused}) {
+        subclass.FailWith(failure);
+        fader.Image2_Click();
+        ASSERT_FALSE(messages.shown().empty());
+        EXPECT_EQ(messages.shown().back(), AttachFailureText(failure));
+        EXPECT_EQ(subclass.Attached(), 0u);
+    }
+    EXPECT_EQ(messages.shown().size(), 4u);
+    EXPECT_TRUE(client.roomLines().empty());
+    EXPECT_NE(AttachFailureText(platform::AttachFailure::kClientIs32Bit).find("32-bit Tidewell"),
+              std::string::npos);
+    EXPECT_NE(AttachFailureText(platform::AttachFailure::kClientIs64Bit).find("64-bit Tidewell"),
+              std::string::npos);
+    TypeLine("as typed");
+    EXPECT_EQ(LastLine(), "as typed");
+}
+
+TEST_F(FaderTest, AReportTheClientNoLongerWaitsForLeavesTheBoxAlone) {
+    OpenRoom();
+    fader.Image2_Click();
+    subclass.StopWaiting();
+    for (const char* line : {"too late", "www.late.example"}) {
+        TypeLine(line);
+        EXPECT_EQ(LastLine(), line);
+    }
+}
+
 TEST_F(FaderTest, ColorDialogsSetTheLabelsAndThePreview) {
     dialogs[0].QueueOk(kRed);
     fader.color1_Click();

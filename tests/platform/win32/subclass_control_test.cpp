@@ -210,35 +210,50 @@ TEST_F(SubclassControlTest, ReportsOnlyTheAttachedWindowAndNothingOnceDetached) 
 }
 
 TEST_F(SubclassControlTest, AWindowThatDoesNotExistLeavesTheControlDetached) {
-    control.Attach(0x7FFFFFF0);
+    EXPECT_EQ(control.CheckAttach(0x7FFFFFF0), AttachFailure::kNone);
+    EXPECT_EQ(control.Attach(0x7FFFFFF0), AttachFailure::kNone);
+    EXPECT_EQ(control.Attached(), 0u);
+    // A window of a program of the same bitness takes the hook.
+    EXPECT_EQ(control.CheckAttach(FromHwnd(windows.box())), AttachFailure::kNone);
     EXPECT_EQ(control.Attached(), 0u);
 }
 
-TEST_F(SubclassControlTest, AFaderTooSlowToAnswerHoldsTheWindowOnceAndOnlyForTheBound) {
+TEST_F(SubclassControlTest, AFaderTooSlowToAnswerHoldsTheWindowOnlyForTheBoundAndWhileStuck) {
     control.Attach(FromHwnd(windows.box()));
-    // A handler stuck past the bound: the window goes on without it, and
-    // later keys are not held up again while the attachment lasts.
-    onReport = [](std::int32_t) { std::this_thread::sleep_for(3s); };
+    // A handler stuck past the bound: the window goes on without it, keys
+    // that come while it is still stuck are not held up again, and it is
+    // heard again as soon as it answers, without a new attachment.
+    bool waitedFor = true;
+    onReport = [&](std::int32_t character) {
+        if (character == 'x') {
+            windows.Type(windows.box(), 'y');
+            std::this_thread::sleep_for(3s);
+            waitedFor = control.Waiting();
+        }
+    };
     const auto typed = Clock::now();
     TypeLine(windows.box(), "x");
-    ASSERT_TRUE(PumpUntilHandled(1));
-    const auto typedAgain = Clock::now();
-    TypeLine(windows.box(), "yz");
+    ASSERT_TRUE(PumpUntilHandled(2));
+    TypeLine(windows.box(), "z");
     ASSERT_TRUE(PumpUntilHandled(3));
 
     const auto handled = windows.handled();
     const auto firstWait = handled[0].at - typed;
     EXPECT_GE(firstWait, 1900ms);
     EXPECT_LT(firstWait, 2900ms);
-    EXPECT_LT(handled[2].at - typedAgain, 500ms);
-    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_LT(handled[1].at - handled[0].at, 500ms);  // "y", while the fader is stuck
+    EXPECT_EQ(Heard(reports), "xz");
+    EXPECT_FALSE(waitedFor);  // too late to change the box
+}
 
-    // A new attachment is heard again.
-    onReport = nullptr;
+TEST_F(SubclassControlTest, AHandlerInTimeIsWaitedFor) {
     control.Attach(FromHwnd(windows.box()));
-    TypeLine(windows.box(), "w");
-    ASSERT_TRUE(PumpUntilHandled(4));
-    EXPECT_EQ(Heard(reports), "xw");
+    std::vector<bool> waited;
+    onReport = [&](std::int32_t) { waited.push_back(control.Waiting()); };
+    TypeLine(windows.box(), "a\r");
+    ASSERT_TRUE(PumpUntilHandled(2));
+    EXPECT_EQ(waited, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(control.Waiting());  // outside a report
 }
 
 TEST_F(SubclassControlTest, EachOfTwoFadersHearsItsOwnWindowOnce) {
