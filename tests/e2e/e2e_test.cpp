@@ -131,6 +131,29 @@ TEST_F(EndToEnd, ClosingAnnouncesAndLetsGoOfTheChatRoom) {
     EXPECT_EQ(Send("after the fader"), "after the fader");
 }
 
+// Closing the fader while START or ADVERTISE pauses between its two lines:
+// nothing follows the Unloaded line, and no hook stays behind.
+struct PausingClick {
+    const char* button;
+    AnnouncementLine first;
+};
+
+class ClosingDuringAPause : public EndToEnd, public ::testing::WithParamInterface<PausingClick> {};
+
+TEST_P(ClosingDuringAPause, NothingFollowsUnloaded) {
+    ASSERT_TRUE(session.Click(session.FaderControl(GetParam().button)));
+    ASSERT_EQ(session.NextLines(1), Lines{Announced(GetParam().first)});
+    ASSERT_TRUE(session.CloseFader());
+    EXPECT_EQ(session.NextLines(2),
+              (Lines{Announced(AnnouncementLine::ByLine), Announced(AnnouncementLine::Unloaded)}));
+    EXPECT_EQ(session.NextLines(1, 1s), Lines{});
+    EXPECT_EQ(Send("after the fader"), "after the fader");
+}
+
+INSTANTIATE_TEST_SUITE_P(StartAndAdvertise, ClosingDuringAPause,
+                         ::testing::Values(PausingClick{"START", AnnouncementLine::NowFading},
+                                           PausingClick{"ADVERTISE", AnnouncementLine::ByLine}));
+
 TEST_F(EndToEnd, AKilledFaderLeavesTheClientSendingLinesAsTyped) {
     ASSERT_NO_FATAL_FAILURE(ClickStart());
     session.faderProgram().Kill();
