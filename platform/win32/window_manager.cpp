@@ -43,6 +43,11 @@ std::string ReadIntoBuffer(int bufferSize, Read read) {
 constexpr UINT kAnswerTimeoutMs = 2000;
 constexpr UINT kSilentTimeoutMs = 100;
 
+bool SingleByteCodePage() {
+    CPINFO info{};
+    return GetCPInfo(CP_ACP, &info) && info.MaxCharSize == 1;
+}
+
 DWORD ThreadOfOtherProcess(HWND window) {
     DWORD process = 0;
     const DWORD thread = GetWindowThreadProcessId(window, &process);
@@ -86,7 +91,8 @@ std::optional<LRESULT> WindowManager::Deliver(HWND window, UINT message, WPARAM 
 // out with a second message to the window that has no time bound.
 std::optional<LRESULT> WindowManager::TextLengthOfOther(HWND window) {
     const std::optional<LRESULT> length = Deliver(window, WM_GETTEXTLENGTH, 0, 0, true);
-    if (!length || *length <= 0) {
+    // In a single-byte code page every character is one byte, "?" included.
+    if (!length || *length <= 0 || SingleByteCodePage()) {
         return length;
     }
     std::wstring text(static_cast<std::size_t>(*length) + 1, L'\0');
