@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -45,12 +46,56 @@ TEST(Win32ProgramStarter, StartsOnlyTheFileThePathNames) {
     EXPECT_FALSE(starter.Start("", SW_HIDE));
 }
 
+// The day written after the locale's short date picture. Pictures hold d, dd,
+// M, MM, yy, yyyy and text between them, in quotes or not; anything else
+// fails the test rather than guess.
+std::string WriteShortDate(const std::string& picture, const SYSTEMTIME& day) {
+    std::string out;
+    for (std::size_t i = 0; i < picture.size();) {
+        const char c = picture[i];
+        if (c == '\'') {
+            const std::size_t close = picture.find('\'', i + 1);
+            out += picture.substr(i + 1, close - i - 1);
+            i = close == std::string::npos ? picture.size() : close + 1;
+            continue;
+        }
+        std::size_t run = 1;
+        while (i + run < picture.size() && picture[i + run] == c) {
+            ++run;
+        }
+        const auto number = [&](int value, std::size_t width) {
+            std::string digits = std::to_string(value);
+            return std::string(digits.size() < width ? width - digits.size() : 0, '0') + digits;
+        };
+        if (c == 'd' && run <= 2) {
+            out += number(day.wDay, run);
+        } else if (c == 'M' && run <= 2) {
+            out += number(day.wMonth, run);
+        } else if (c == 'y' && run == 2) {
+            out += number(day.wYear % 100, 2);
+        } else if (c == 'y' && run == 4) {
+            out += number(day.wYear, 4);
+        } else if (std::isalpha(static_cast<unsigned char>(c))) {
+            ADD_FAILURE() << "unexpected picture " << picture;
+        } else {
+            out += picture.substr(i, run);
+        }
+        i += run;
+    }
+    return out;
+}
+
 TEST(Win32Calendar, GivesTodayInTheShortDateForm) {
-    SYSTEMTIME today = {};
-    GetLocalTime(&today);
+    char picture[80] = {};
+    ASSERT_GT(GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, picture, sizeof picture), 0);
+    SYSTEMTIME before = {};
+    SYSTEMTIME after = {};
+    GetLocalTime(&before);
     const std::string date = Calendar().TodayShortDate();
-    EXPECT_NE(date.find(std::to_string(today.wYear % 100)), std::string::npos) << date;
-    EXPECT_NE(date.find(std::to_string(today.wDay)), std::string::npos) << date;
+    GetLocalTime(&after);
+    // Midnight may pass during the call.
+    EXPECT_TRUE(date == WriteShortDate(picture, before) || date == WriteShortDate(picture, after))
+        << date << " for the picture " << picture;
 }
 
 }  // namespace
