@@ -45,7 +45,7 @@ double HtmlColorToValue(std::string_view text) {
 }
 
 std::int32_t InvertColor(std::int32_t color) {
-    const fade::Components c = fade::SplitColorHex(color & 0xFFFFFF);
+    const fade::Components c = fade::SplitColorHex(color > 0xFFFFFF ? color & 0xFFFFFF : color);
     return (255 - c.red) + 256 * (255 - c.green) + 65536 * (255 - c.blue);
 }
 
