@@ -105,9 +105,15 @@ bool FillMail(const Services& services, std::string_view recipient, std::string_
         recipientField = NthChildOfClass(services, mail, kEditClass, 1);
         subjectField = NthChildOfClass(services, mail, kEditClass, 3);
         messageField = Child(services, mail, kRichTextClass);
+        // The walk to the last button goes round past the last one, so a
+        // window with fewer buttons can pass; only landing on the second
+        // button or on none fails.
+        const WindowHandle secondIcon = NthChildOfClass(services, mail, kIconClass, 2);
+        const WindowHandle lastIcon =
+            NthChildOfClassWrapping(services, mail, kIconClass, kMailWindowButtons);
         return mail != 0 && subjectField != 0 && messageField != 0 &&
-               Child(services, mail, kComboBoxClass) != 0 &&
-               NthChildOfClass(services, mail, kIconClass, kMailWindowButtons) != 0;
+               Child(services, mail, kComboBoxClass) != 0 && secondIcon != 0 && lastIcon != 0 &&
+               lastIcon != secondIcon;
     });
     if (!opened) {
         return false;
