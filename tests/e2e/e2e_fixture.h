@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/session.h"
+#include "app/demo/session.h"
 #include "ui/announcements.h"
 #include "ui/fade_settings.h"
 
 namespace e2e {
+
+// The tests drive their sessions with the demo player's driver.
+using namespace demo;
 
 using Lines = std::vector<std::string>;
 
