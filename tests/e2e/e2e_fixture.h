@@ -65,7 +65,7 @@ class EndToEnd : public ::testing::Test {
 
     Session session;
     Lines loadLines;
-    ui::FadeSettings settings{{kBlack, kBlue128, kBlue192, kBlue255}, 3, false, false};
+    ui::FadeSettings settings{{kBlack, kBlue128, kBlue192, kBlue255}, 3};
 };
 
 }  // namespace e2e
