@@ -78,7 +78,9 @@ FADER_USE_DISPLAY=1 cmake/wine-session.sh bash -c '
 
 echo
 echo "The chat room received:"
-tr -d '\r' <"$demo/room.txt"
+if [ -f "$demo/room.txt" ]; then
+    tr -d '\r' <"$demo/room.txt"
+fi
 if [ "$session_status" -ne 0 ]; then
     trap - ERR
     {

@@ -54,7 +54,7 @@ void HandOverForScreenshot(const demo::Session& session, const std::string& dire
     both.top = std::max(0L, both.top);
     const std::string ready = directory + "/ready";
     {
-        std::ofstream out(ready + ".part");
+        std::ofstream out(ready + ".part", std::ios::binary);
         out << both.left << ' ' << both.top << ' ' << both.right - both.left << ' '
             << both.bottom - both.top << '\n';
         Expect(out.good(), "could not write " + ready + ".part");
