@@ -62,7 +62,7 @@ FADER_USE_DISPLAY=1 cmake/wine-session.sh bash -c '
         sleep 0.2
     done
     shot=0
-    if read -r x y width height <"$demo/ready" 2>/dev/null; then
+    if [ -f "$demo/ready" ] && read -r x y width height <"$demo/ready"; then
         import -window root -crop "${width}x${height}+${x}+${y}" +repage \
             "$demo/fader-demo.png" >"$demo/screenshot.log" 2>&1 || shot=$?
     fi
