@@ -21,7 +21,9 @@ fi
 # wrong for this; backports has qemu 10. Only qemu-user: qemu-user-binfmt
 # would register the emulator for the whole machine, while the tests register
 # it in a namespace of their own (cmake/i386-emulation.sh).
-if ! dpkg -s wine32:i386 >/dev/null 2>&1 || ! dpkg -s qemu-user >/dev/null 2>&1; then
+qemu_version=$(dpkg-query -W -f='${Version}' qemu-user 2>/dev/null || true)
+if ! dpkg -s wine32:i386 >/dev/null 2>&1 ||
+    ! dpkg --compare-versions "${qemu_version:-0}" ge 1:10; then
     echo "setup: installing wine32:i386 and qemu-user from bookworm-backports"
     dpkg --add-architecture i386
     sources=/etc/apt/sources.list.d/debian.sources
