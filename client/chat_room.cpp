@@ -1,5 +1,6 @@
 #include "client/chat_room.h"
 
+#include "client/client_windows.h"
 #include "client/window_search.h"
 
 namespace client {
@@ -12,15 +13,15 @@ namespace {
 constexpr int kSiblingsLookedAt = 100;
 
 bool IsChatRoom(const Services& services, WindowHandle candidate) {
-    return FindChildByClass(services, candidate, "RICHCNTL") != 0 &&
-           FindChildByClass(services, candidate, "_AOL_Listbox") != 0;
+    return FindChildByClass(services, candidate, kRichTextClass) != 0 &&
+           FindChildByClass(services, candidate, kListBoxClass) != 0;
 }
 
 }  // namespace
 
 WindowHandle FindChatRoom(const Services& services) {
-    const WindowHandle frame = services.windows.FindTopLevel("AOL Frame25", std::nullopt);
-    const WindowHandle area = FindChildByClass(services, frame, "MDIClient");
+    const WindowHandle frame = FindMainFrame(services);
+    const WindowHandle area = FindChildByClass(services, frame, kMdiClientClass);
     WindowHandle candidate = services.windows.FirstChild(area);
     if (IsChatRoom(services, candidate)) {
         return candidate;
@@ -41,8 +42,8 @@ WindowHandle ChatInputWindow(const Services& services) {
     // Without a room this searches the top-level windows, the window
     // manager's rule for a null parent.
     const WindowHandle room = FindChatRoom(services);
-    const WindowHandle first = services.windows.FindChild(room, 0, "RICHCNTL", std::nullopt);
-    return services.windows.FindChild(room, first, "RICHCNTL", std::nullopt);
+    const WindowHandle first = services.windows.FindChild(room, 0, kRichTextClass, std::nullopt);
+    return services.windows.FindChild(room, first, kRichTextClass, std::nullopt);
 }
 
 }  // namespace client

@@ -1,6 +1,7 @@
 #include "client/chat_send.h"
 
 #include "client/chat_room.h"
+#include "client/client_windows.h"
 #include "client/wait.h"
 #include "client/window_search.h"
 #include "client/window_text.h"
@@ -12,7 +13,7 @@ void ChatSend(const platform::Services& services, std::string_view line) {
     if (room == 0) {
         return;
     }
-    const platform::WindowHandle input = FindSecondChildByClass(services, room, "RICHCNTL");
+    const platform::WindowHandle input = FindSecondChildByClass(services, room, kRichTextClass);
     SetText(services, input, line);
     services.windows.Send(input, platform::kWmChar, '\r', 0);
     // Gives the client a moment to send the line before the box is used again.

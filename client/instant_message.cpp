@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "client/client_windows.h"
 #include "client/keyword.h"
 #include "client/press.h"
 #include "client/wait.h"
@@ -28,7 +29,7 @@ constexpr int kSendButtonPlace = 9;
 constexpr int kBuddyListButtonPlace = 2;
 
 WindowHandle MdiArea(const Services& services, ChildFinder find) {
-    return find(services, services.windows.FindTopLevel("AOL Frame25", std::nullopt), "MDIClient");
+    return find(services, FindMainFrame(services), kMdiClientClass);
 }
 
 // Fills and sends the message window once the client has opened it in the
@@ -40,9 +41,9 @@ SendOutcome SendThroughMessageWindow(const Services& services, ChildFinder find,
     WindowHandle firstIcon = 0;
     const bool opened = WaitUntil(services, kWindowOpenLimit, [&] {
         const WindowHandle window = FindChildByTitle(services, area, kMessageTitle);
-        recipientField = find(services, window, "_AOL_Edit");
-        messageField = find(services, window, "RICHCNTL");
-        firstIcon = find(services, window, "_AOL_Icon");
+        recipientField = find(services, window, kEditClass);
+        messageField = find(services, window, kRichTextClass);
+        firstIcon = find(services, window, kIconClass);
         return recipientField != 0 && messageField != 0 && firstIcon != 0;
     });
     if (!opened) {
@@ -58,7 +59,8 @@ SendOutcome SendThroughMessageWindow(const Services& services, ChildFinder find,
     WaitUntil(services, kSendAnswerLimit, [&] {
         const WindowHandle window =
             FindChildByTitle(services, MdiArea(services, find), kMessageTitle);
-        if (const WindowHandle box = services.windows.FindTopLevel("#32770", "America Online")) {
+        if (const WindowHandle box =
+                services.windows.FindTopLevel(kDialogBoxClass, kMessageBoxTitle)) {
             services.windows.Send(box, platform::kWmClose, 0, 0);
             services.windows.Send(window, platform::kWmClose, 0, 0);
             outcome = SendOutcome::kMessageBox;
@@ -106,7 +108,7 @@ SendOutcome SendInstantMessageFromBuddyList(const Services& services, std::strin
         }
     }
     const WindowHandle button =
-        StepSiblings(services, find(services, buddyList, "_AOL_Icon"), kBuddyListButtonPlace);
+        StepSiblings(services, find(services, buddyList, kIconClass), kBuddyListButtonPlace);
     Pause(services, 0.01);
     ClickWindow(services, button);
     return SendThroughMessageWindow(services, find, area, recipient, message);
@@ -114,17 +116,17 @@ SendOutcome SendInstantMessageFromBuddyList(const Services& services, std::strin
 
 WindowHandle FindBuddyList(const Services& services) {
     auto& windows = services.windows;
-    const WindowHandle frame = windows.FindTopLevel("AOL Frame25", std::nullopt);
-    const WindowHandle area = windows.FindChild(frame, 0, "MDIClient", std::nullopt);
+    const WindowHandle frame = FindMainFrame(services);
+    const WindowHandle area = windows.FindChild(frame, 0, kMdiClientClass, std::nullopt);
     const auto hasChild = [&](WindowHandle window, std::string_view className) {
         return windows.FindChild(window, 0, className, std::nullopt) != 0;
     };
     // Only windows with the buddy list's title are taken: a chat room has the
     // same three kinds of child.
-    for (WindowHandle window = windows.FindChild(area, 0, "AOL Child", kBuddyListTitle);
-         window != 0; window = windows.FindChild(area, window, "AOL Child", kBuddyListTitle)) {
-        if (hasChild(window, "_AOL_Static") && hasChild(window, "_AOL_Listbox") &&
-            hasChild(window, "_AOL_Icon")) {
+    for (WindowHandle window = windows.FindChild(area, 0, kDocumentClass, kBuddyListTitle);
+         window != 0; window = windows.FindChild(area, window, kDocumentClass, kBuddyListTitle)) {
+        if (hasChild(window, kStaticClass) && hasChild(window, kListBoxClass) &&
+            hasChild(window, kIconClass)) {
             return window;
         }
     }

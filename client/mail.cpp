@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "client/client_windows.h"
 #include "client/press.h"
 #include "client/wait_until.h"
 #include "client/window_search.h"
@@ -21,21 +22,18 @@ constexpr int kSendButtonPlace = 18;
 // The mail window is taken as fully built once it has this many buttons.
 constexpr int kMailWindowButtons = 14;
 
-WindowHandle Frame(const Services& services) {
-    return services.windows.FindTopLevel("AOL Frame25", std::nullopt);
-}
-
 WindowHandle Child(const Services& services, WindowHandle parent, std::string_view className) {
     return services.windows.FindChild(parent, 0, className, std::nullopt);
 }
 
 WindowHandle InnerToolbar(const Services& services) {
-    return Child(services, Child(services, Frame(services), "AOL Toolbar"), "_AOL_Toolbar");
+    return Child(services, Child(services, FindMainFrame(services), kToolbarClass),
+                 kInnerToolbarClass);
 }
 
 WindowHandle MailWindow(const Services& services) {
-    const WindowHandle area = Child(services, Frame(services), "MDIClient");
-    return services.windows.FindChild(area, 0, "AOL Child", kMailTitle);
+    const WindowHandle area = Child(services, FindMainFrame(services), kMdiClientClass);
+    return services.windows.FindChild(area, 0, kDocumentClass, kMailTitle);
 }
 
 }  // namespace
@@ -43,11 +41,11 @@ WindowHandle MailWindow(const Services& services) {
 SendOutcome SendMail(const Services& services, std::string_view recipient, std::string_view subject,
                      std::string_view message) {
     const WindowHandle toolbar = FindChildByClassContaining(
-        services, FindChildByClassContaining(services, Frame(services), "AOL Toolbar"),
-        "_AOL_Toolbar");
+        services, FindChildByClassContaining(services, FindMainFrame(services), kToolbarClass),
+        kInnerToolbarClass);
     ClickWindow(
         services,
-        StepSiblings(services, FindChildByClassContaining(services, toolbar, "_AOL_Icon"), 1));
+        StepSiblings(services, FindChildByClassContaining(services, toolbar, kIconClass), 1));
 
     WindowHandle area = 0;
     WindowHandle mail = 0;
@@ -55,11 +53,11 @@ SendOutcome SendMail(const Services& services, std::string_view recipient, std::
     WindowHandle messageField = 0;
     WindowHandle firstIcon = 0;
     const bool opened = WaitUntil(services, kWindowOpenLimit, [&] {
-        area = FindChildByClassContaining(services, Frame(services), "MDIClient");
+        area = FindChildByClassContaining(services, FindMainFrame(services), kMdiClientClass);
         mail = FindChildByTitle(services, area, kMailTitle);
-        recipientField = FindChildByClassContaining(services, mail, "_AOL_Edit");
-        messageField = FindChildByClassContaining(services, mail, "RICHCNTL");
-        firstIcon = FindChildByClassContaining(services, mail, "_AOL_Icon");
+        recipientField = FindChildByClassContaining(services, mail, kEditClass);
+        messageField = FindChildByClassContaining(services, mail, kRichTextClass);
+        firstIcon = FindChildByClassContaining(services, mail, kIconClass);
         return mail != 0 && recipientField != 0 && messageField != 0 && firstIcon != 0;
     });
     if (!opened) {
@@ -73,8 +71,8 @@ SendOutcome SendMail(const Services& services, std::string_view recipient, std::
     SendOutcome outcome = SendOutcome::kNoAnswer;
     WaitUntil(services, kSendAnswerLimit, [&] {
         const WindowHandle error = FindChildByTitle(services, area, "Error");
-        if (const WindowHandle modal = services.windows.FindTopLevel("_AOL_Modal", std::nullopt)) {
-            ClickWindow(services, FindChildByClassContaining(services, modal, "_AOL_Icon"));
+        if (const WindowHandle modal = services.windows.FindTopLevel(kModalClass, std::nullopt)) {
+            ClickWindow(services, FindChildByClassContaining(services, modal, kIconClass));
             services.windows.Send(mail, platform::kWmClose, 0, 0);
             outcome = SendOutcome::kModalAnswered;
             return true;
@@ -94,7 +92,7 @@ bool FillMail(const Services& services, std::string_view recipient, std::string_
               std::string_view message) {
     // A press posted to no window would land in this program's own queue.
     if (const WindowHandle button =
-            NthChildOfClass(services, InnerToolbar(services), "_AOL_Icon", 2)) {
+            NthChildOfClass(services, InnerToolbar(services), kIconClass, 2)) {
         PostPressWindow(services, button);
     }
     services.events.ProcessPendingEvents();
@@ -104,12 +102,18 @@ bool FillMail(const Services& services, std::string_view recipient, std::string_
     WindowHandle messageField = 0;
     const bool opened = WaitUntil(services, kWindowOpenLimit, [&] {
         const WindowHandle mail = MailWindow(services);
-        recipientField = NthChildOfClass(services, mail, "_AOL_Edit", 1);
-        subjectField = NthChildOfClass(services, mail, "_AOL_Edit", 3);
-        messageField = Child(services, mail, "RICHCNTL");
+        recipientField = NthChildOfClass(services, mail, kEditClass, 1);
+        subjectField = NthChildOfClass(services, mail, kEditClass, 3);
+        messageField = Child(services, mail, kRichTextClass);
+        // The walk to the last button goes round past the last one, so a
+        // window with fewer buttons can pass; only landing on the second
+        // button or on none fails.
+        const WindowHandle secondIcon = NthChildOfClass(services, mail, kIconClass, 2);
+        const WindowHandle lastIcon =
+            NthChildOfClassWrapping(services, mail, kIconClass, kMailWindowButtons);
         return mail != 0 && subjectField != 0 && messageField != 0 &&
-               Child(services, mail, "_AOL_Combobox") != 0 &&
-               NthChildOfClass(services, mail, "_AOL_Icon", kMailWindowButtons) != 0;
+               Child(services, mail, kComboBoxClass) != 0 && secondIcon != 0 && lastIcon != 0 &&
+               lastIcon != secondIcon;
     });
     if (!opened) {
         return false;
@@ -123,7 +127,7 @@ bool FillMail(const Services& services, std::string_view recipient, std::string_
 }
 
 void PressFirstMailButton(const Services& services) {
-    ClickWindow(services, Child(services, MailWindow(services), "_AOL_Icon"));
+    ClickWindow(services, Child(services, MailWindow(services), kIconClass));
 }
 
 }  // namespace client

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "client/chat_room.h"
+#include "client/client_windows.h"
 #include "client/window_search.h"
 #include "core/remove_spaces.h"
 #include "core/utf8.h"
@@ -66,7 +67,7 @@ void GetRoomMembers(const Services& services, platform::ProcessMemory& memory,
         members.RemoveItem(members.ItemCount() - 1);
     }
     const WindowHandle room = FindChatRoom(services);
-    const WindowHandle list = FindChildByClassContaining(services, room, "_AOL_Listbox");
+    const WindowHandle list = FindChildByClassContaining(services, room, kListBoxClass);
     const std::uint32_t processId = services.windows.ProcessIdOf(list);
     if (processId == 0) {
         return;
@@ -89,11 +90,11 @@ void GetRoomMembers(const Services& services, platform::ProcessMemory& memory,
 }
 
 std::string UserScreenName(const Services& services) {
-    const WindowHandle frame = services.windows.FindTopLevel("AOL Frame25", std::nullopt);
-    const WindowHandle area = services.windows.FindChild(frame, 0, "MDIClient", std::nullopt);
-    for (WindowHandle document = services.windows.FindChild(area, 0, "AOL Child", std::nullopt);
+    const WindowHandle frame = FindMainFrame(services);
+    const WindowHandle area = services.windows.FindChild(frame, 0, kMdiClientClass, std::nullopt);
+    for (WindowHandle document = services.windows.FindChild(area, 0, kDocumentClass, std::nullopt);
          document != 0;
-         document = services.windows.FindChild(area, document, "AOL Child", std::nullopt)) {
+         document = services.windows.FindChild(area, document, kDocumentClass, std::nullopt)) {
         if (auto name = NameInWelcome(GetCaption(services, document))) {
             return *std::move(name);
         }

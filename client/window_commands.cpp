@@ -4,6 +4,7 @@
 
 #include "client/chat_room.h"
 #include "client/chat_send.h"
+#include "client/client_windows.h"
 #include "client/press.h"
 #include "client/window_search.h"
 #include "client/window_steps.h"
@@ -20,12 +21,8 @@ constexpr std::string_view kCannedLine =
     "<body bgcolor=#fffffe link=#00FF00><font color=#ff9900></b></i></u>[dask mirel]k‹-´¯`v¬›tazu "
     "<b>•</b> links blue";
 
-WindowHandle Frame(const Services& services) {
-    return services.windows.FindTopLevel("AOL Frame25", std::nullopt);
-}
-
 WindowHandle FirstRoomIcon(const Services& services) {
-    return FindChildByClass(services, FindChatRoom(services), "_AOL_Icon");
+    return FindChildByClass(services, FindChatRoom(services), kIconClass);
 }
 
 // The first document window in window order, or 0 when no chat room is
@@ -35,8 +32,8 @@ WindowHandle TopWindowWhileInRoom(const Services& services) {
         return 0;
     }
     const WindowHandle area =
-        services.windows.FindChild(Frame(services), 0, "MDIClient", std::nullopt);
-    return services.windows.FindChild(area, 0, "AOL Child", std::nullopt);
+        services.windows.FindChild(FindMainFrame(services), 0, kMdiClientClass, std::nullopt);
+    return services.windows.FindChild(area, 0, kDocumentClass, std::nullopt);
 }
 
 }  // namespace
@@ -58,11 +55,11 @@ void PressRoomIcon4(const Services& services) {
 }
 
 void PressRoomCombo(const Services& services) {
-    PressWindow(services, FindChildByClass(services, FindChatRoom(services), "_AOL_ComboBox"));
+    PressWindow(services, FindChildByClass(services, FindChatRoom(services), kComboBoxClass));
 }
 
 void SetRoomLabel(const Services& services, std::string_view text) {
-    SetText(services, FindChildByClassContaining(services, FindChatRoom(services), "_AOL_Static"),
+    SetText(services, FindChildByClassContaining(services, FindChatRoom(services), kStaticClass),
             text);
 }
 
@@ -85,14 +82,15 @@ void MinimizeTopWindow(const Services& services) {
 }
 
 void SetClientTitle(const Services& services, std::string_view text) {
-    SetText(services, Frame(services), text);
+    SetText(services, FindMainFrame(services), text);
 }
 
 void PressToolbarIcon7(const Services& services) {
     const WindowHandle toolbar =
-        services.windows.FindChild(Frame(services), 0, "AOL Toolbar", std::nullopt);
-    const WindowHandle inner = services.windows.FindChild(toolbar, 0, "_AOL_Toolbar", std::nullopt);
-    if (const WindowHandle icon = NthChildOfClass(services, inner, "_AOL_Icon", 7)) {
+        services.windows.FindChild(FindMainFrame(services), 0, kToolbarClass, std::nullopt);
+    const WindowHandle inner =
+        services.windows.FindChild(toolbar, 0, kInnerToolbarClass, std::nullopt);
+    if (const WindowHandle icon = NthChildOfClass(services, inner, kIconClass, 7)) {
         PostPressWindow(services, icon);
     }
 }

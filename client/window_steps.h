@@ -20,4 +20,12 @@ platform::WindowHandle NthChildOfClass(const platform::Services& services,
                                        platform::WindowHandle parent, std::string_view className,
                                        int n);
 
+// The same walk without stopping where the children run out: the search
+// after the last such child gives 0, and the next, asked for the child after
+// none, starts again at the first. So with fewer than n such children the
+// walk comes round to one of them, or ends on 0.
+platform::WindowHandle NthChildOfClassWrapping(const platform::Services& services,
+                                               platform::WindowHandle parent,
+                                               std::string_view className, int n);
+
 }  // namespace client

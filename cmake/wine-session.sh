@@ -39,6 +39,9 @@ stop() {
 }
 trap stop EXIT
 trap 'exit 130' INT TERM
+# A step of the session that fails says so; the command's own status is
+# handed on as it is.
+trap 'echo "wine-session: \"$BASH_COMMAND\" failed with exit status $?" >&2' ERR
 
 # A display is free when neither its lock file nor its socket exists; Xvfb
 # still refuses one that another server took meanwhile, so try the next.
@@ -92,4 +95,6 @@ server_pid=$!
 # long as the server; started here, they do not hold the command's output open.
 "$wine" wineboot >/dev/null 2>&1 </dev/null
 
-"$@"
+status=0
+"$@" || status=$?
+exit "$status"

@@ -1,17 +1,16 @@
 #include "fade/color_codes.h"
 
+#include "core/hex_digit.h"
+
 namespace fade {
 
 namespace {
 
 constexpr char kDigits[] = "0123456789ABCDEF";
 
-int HexValue(char digit) {
-    return digit <= '9' ? digit - '0' : digit - 'A' + 10;
-}
-
+// The text is ColorToHex's, so both characters are digits.
 int ReadTwoDigits(const std::string& hex, std::size_t pos) {
-    return HexValue(hex[pos]) * 16 + HexValue(hex[pos + 1]);
+    return *core::HexDigitValue(hex[pos]) * 16 + *core::HexDigitValue(hex[pos + 1]);
 }
 
 bool IsByte(std::int16_t component) {

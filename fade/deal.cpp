@@ -31,8 +31,9 @@ std::vector<Piece> CutPieces(std::string_view text, const std::vector<std::int16
     if (text.empty()) {
         return pieces;  // the 1 that an empty text leaves in the first length has no character
     }
-    // Dealing hands out exactly the text's characters, so the last piece,
-    // taken from the end of the text, starts where the others end.
+    // The pieces are cut one after another from the start of the text; the
+    // lengths add up to the text's character count, so the last piece ends
+    // exactly at the text's end.
     std::size_t pos = 0;
     for (std::size_t j = 0; j < lengths.size(); ++j) {
         const std::string_view rest = text.substr(pos);

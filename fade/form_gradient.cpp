@@ -33,16 +33,16 @@ void PaintFormGradient(platform::FormCanvas& form, ColorValue top, ColorValue bo
     Try([&] { form.SetScaleMode(platform::ScaleMode::kPixels); });
     Try([&] { form.SetDrawWidth(2); });
     Try([&] { form.SetScaleHeight(256); });
+    // The screen's width in twips lies far right of any window's edge in
+    // pixels, so every band spans the whole form. A band whose reading of it
+    // fails is still drawn, to the width last read (0 before any).
+    double right = 0;
     for (int band = 0; band < 256; ++band) {
-        Try([&] {
-            // The screen's width in twips lies far right of any window's edge
-            // in pixels, so every band spans the whole form.
-            const double right = form.ScreenWidth();
-            const std::int64_t color = Blend(from.red, to.red, band) +
-                                       256 * Blend(from.green, to.green, band) +
-                                       65536 * Blend(from.blue, to.blue, band);
-            form.DrawLine(0, band, right, band - 1, static_cast<std::int32_t>(color));
-        });
+        Try([&] { right = form.ScreenWidth(); });
+        const std::int64_t color = Blend(from.red, to.red, band) +
+                                   256 * Blend(from.green, to.green, band) +
+                                   65536 * Blend(from.blue, to.blue, band);
+        Try([&] { form.DrawLine(0, band, right, band - 1, static_cast<std::int32_t>(color)); });
     }
 }
 

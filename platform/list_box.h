@@ -7,7 +7,7 @@
 namespace platform {
 
 // A list box control, as the list routines use it: its items are texts,
-// indexed from 0.
+// indexed from 0. Only the in-memory version exists (platform/fake/list_box.h).
 class ListBox {
   public:
     virtual ~ListBox() = default;

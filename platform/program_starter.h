@@ -17,6 +17,14 @@ class ProgramStarter {
     // Returns false when the program could not be started (missing, not a
     // program, or refused).
     virtual bool Start(std::string_view path, int showCommand) = 0;
+
+    // Starts the program file `name`, a file name without a folder, found
+    // where Windows looks for a program: the folder of the running program,
+    // the system folders, then the folders of the PATH. The current folder is
+    // left out, so a file placed there cannot pass for the program. False
+    // when the name holds a folder, no such file is found, or it could not be
+    // started.
+    virtual bool StartFound(std::string_view name, int showCommand) = 0;
 };
 
 }  // namespace platform

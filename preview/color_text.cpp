@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/hex_digit.h"
 #include "core/utf8.h"
 #include "fade/color_codes.h"
-#include "preview/hex_number.h"
 
 namespace preview {
 
@@ -13,13 +13,12 @@ namespace {
 // Reads hexadecimal digits of either case up to the first other character.
 double ReadHexPrefix(std::string_view digits) {
     double value = 0;
-    for (const std::string_view c : core::SplitChars(core::ToUpper(digits))) {
-        const bool isDigit =
-            c.size() == 1 && ((c[0] >= '0' && c[0] <= '9') || (c[0] >= 'A' && c[0] <= 'F'));
-        if (!isDigit) {
+    for (const char c : digits) {
+        const auto digit = core::HexDigitValue(c);
+        if (!digit) {
             break;
         }
-        value = value * 16 + HexDigitValue(c);
+        value = value * 16 + *digit;
     }
     return value;
 }
@@ -46,7 +45,7 @@ double HtmlColorToValue(std::string_view text) {
 }
 
 std::int32_t InvertColor(std::int32_t color) {
-    const fade::Components c = fade::SplitColorHex(color & 0xFFFFFF);
+    const fade::Components c = fade::SplitColorHex(color > 0xFFFFFF ? color & 0xFFFFFF : color);
     return (255 - c.red) + 256 * (255 - c.green) + 65536 * (255 - c.blue);
 }
 

@@ -13,8 +13,10 @@ namespace preview {
 double HtmlColorToValue(std::string_view text);
 
 // The complementary color: every one of red, green and blue becomes 255 minus
-// itself. Only the color's three low bytes are read; a value above &HFFFFFF
-// or below 0 gives the complement of those bytes.
+// itself, the components read from the value's hex digits by position (red
+// the last two, green the third and fourth, blue the first two), negative
+// values' eight digits included. Of a value above &HFFFFFF only the three low
+// bytes are read.
 std::int32_t InvertColor(std::int32_t color);
 
 }  // namespace preview

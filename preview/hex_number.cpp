@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/hex_digit.h"
 #include "core/utf8.h"
 
 namespace preview {
@@ -25,13 +26,10 @@ std::int16_t HexDigitValue(std::string_view character) {
         return 0;
     }
     const char c = character[0];
-    if (c >= '0' && c <= '9') {
-        return static_cast<std::int16_t>(c - '0');
+    if (c >= 'a' && c <= 'f') {
+        return 0;
     }
-    if (c >= 'A' && c <= 'F') {
-        return static_cast<std::int16_t>(c - 'A' + 10);
-    }
-    return 0;
+    return static_cast<std::int16_t>(core::HexDigitValue(c).value_or(0));
 }
 
 }  // namespace preview

@@ -63,8 +63,6 @@ FadeSettings Fader::Settings() const {
     FadeSettings settings;
     settings.colors = {color1.backColor, color2.backColor, Color3.backColor, color4.backColor};
     settings.count = numb.value;
-    settings.wavy = Check1.value == 1;
-    settings.link = link.value == 1;
     return settings;
 }
 

@@ -7,7 +7,11 @@
 namespace winutil {
 
 bool StartClient(platform::ProgramStarter& programs, std::string_view folder) {
-    return programs.Start(std::string(folder) + "aol.exe", platform::kSwShowNormal);
+    constexpr std::string_view kProgram = "aol.exe";
+    if (folder.empty()) {
+        return programs.StartFound(kProgram, platform::kSwShowNormal);
+    }
+    return programs.Start(std::string(folder) + std::string(kProgram), platform::kSwShowNormal);
 }
 
 bool StartMusicPlayer(platform::ProgramStarter& programs) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "core/hex_digit.h"
+
 namespace cli {
 
 namespace {
@@ -13,17 +15,11 @@ std::optional<std::uint32_t> ParseHexDigits(std::string_view digits) {
     }
     std::uint32_t value = 0;
     for (char c : digits) {
-        int digit = 0;
-        if (c >= '0' && c <= '9') {
-            digit = c - '0';
-        } else if (c >= 'a' && c <= 'f') {
-            digit = c - 'a' + 10;
-        } else if (c >= 'A' && c <= 'F') {
-            digit = c - 'A' + 10;
-        } else {
+        const auto digit = core::HexDigitValue(c);
+        if (!digit) {
             return std::nullopt;
         }
-        value = value * 16 + static_cast<std::uint32_t>(digit);
+        value = value * 16 + static_cast<std::uint32_t>(*digit);
     }
     return value;
 }

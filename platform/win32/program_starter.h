@@ -9,6 +9,7 @@ namespace platform::win32 {
 class ProgramStarter : public platform::ProgramStarter {
   public:
     bool Start(std::string_view path, int showCommand) override;
+    bool StartFound(std::string_view name, int showCommand) override;
 };
 
 }  // namespace platform::win32

@@ -7,6 +7,25 @@
 
 namespace platform::win32 {
 
+// platform/window_manager.h copies these numbers so that portable code needs
+// no <windows.h>; here they are held to the real ones.
+static_assert(kWmSetText == WM_SETTEXT && kWmGetText == WM_GETTEXT &&
+              kWmGetTextLength == WM_GETTEXTLENGTH && kWmClose == WM_CLOSE &&
+              kWmNcLButtonDown == WM_NCLBUTTONDOWN && kWmKeyDown == WM_KEYDOWN &&
+              kWmKeyUp == WM_KEYUP && kWmChar == WM_CHAR && kWmLButtonDown == WM_LBUTTONDOWN &&
+              kWmLButtonUp == WM_LBUTTONUP && kLbGetCount == LB_GETCOUNT &&
+              kLbGetItemData == LB_GETITEMDATA && kWmUser == WM_USER);
+static_assert(kHtCaption == HTCAPTION);
+static_assert(kSwHide == SW_HIDE && kSwShowNormal == SW_SHOWNORMAL &&
+              kSwShowMinimized == SW_SHOWMINIMIZED && kSwShowMaximized == SW_SHOWMAXIMIZED &&
+              kSwShow == SW_SHOW && kSwRestore == SW_RESTORE);
+static_assert(kSwpNoSize == SWP_NOSIZE && kSwpNoMove == SWP_NOMOVE &&
+              kSwpNoZOrder == SWP_NOZORDER && kSwpNoActivate == SWP_NOACTIVATE);
+// The insert-after handles are pointers there, -1 and -2 and so on; as
+// handles they go through ToHwnd's sign extension.
+static_assert(static_cast<LONG>(kHwndTop) == 0 && static_cast<LONG>(kHwndBottom) == 1 &&
+              static_cast<LONG>(kHwndTopmost) == -1 && static_cast<LONG>(kHwndNoTopmost) == -2);
+
 namespace {
 
 // An absent criterion is a null pointer, which the search calls take as "any".

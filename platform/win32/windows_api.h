@@ -4,13 +4,23 @@
 // reaches <windows.h> through here, so the macros that tame it are set once.
 //
 // platform/win32/ implements the platform interfaces with it:
-// - window_manager.h: WindowManager over user32's ANSI calls;
+// - window_manager.h: WindowManager over user32's ANSI calls, its message
+//   numbers held to <windows.h> by static_assert;
 // - event_loop.h: EventLoop over the thread's message queue;
 // - clock.h: Clock over the performance counter;
 // - message_box.h: MessageBoxService over MessageBoxA;
 // - drawing_surface.h: DrawingSurface over GDI, with a memory bitmap for
 //   persistent drawing and its own Webdings squares where the font is missing;
+// - color_dialog.h: ColorDialog over ChooseColorA;
+// - subclass_control.h: SubclassControl over the hook DLL, which reports the
+//   watched box's keys from the client's thread;
+// - process_memory.h: ProcessMemory over OpenProcess and ReadProcessMemory;
+// - program_starter.h: ProgramStarter over CreateProcessA;
+// - calendar.h: Calendar over GetDateFormatA;
 // - terminal.cpp: the console's ANSI colors.
+//
+// RichTextControl, NumberControl, FormCanvas and ListBox have only their
+// in-memory versions in platform/fake/.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif

@@ -84,18 +84,17 @@ TEST_F(ChatRoomTest, EventsRunDuringTheSearchAndMayCloseTheWindowItStandsOn) {
 }
 
 TEST_F(ChatRoomTest, ARoomWithOneRichTextChildHasNoInputBox) {
-    aol.AddDocument("Half a room", {"RICHCNTL", "_AOL_Listbox"});
-    EXPECT_NE(FindChatRoom(services), 0u);
+    const WindowHandle half = aol.AddDocument("Half a room", {"RICHCNTL", "_AOL_Listbox"});
+    EXPECT_EQ(FindChatRoom(services), half);
     EXPECT_EQ(ChatInputWindow(services), 0u);
 }
 
 TEST_F(ChatRoomTest, WithoutARoomTheInputSearchFallsToTheTopLevelWindows) {
     // The window manager's rule for a null parent, left as it is.
-    desktop.AddWindow(0, "RICHCNTL", "");
+    const WindowHandle first = desktop.AddWindow(0, "RICHCNTL", "");
     EXPECT_EQ(ChatInputWindow(services), 0u);
-    const WindowHandle top = desktop.AddWindow(0, "RICHCNTL", "");  // opens on top
-    EXPECT_NE(ChatInputWindow(services), 0u);
-    EXPECT_NE(ChatInputWindow(services), top);
+    desktop.AddWindow(0, "RICHCNTL", "");  // opens on top, so the first is now the second
+    EXPECT_EQ(ChatInputWindow(services), first);
 }
 
 }  // namespace

@@ -108,16 +108,40 @@ TEST_F(MailTest, FillMailFillsTheWindowAndLeavesItOpenAndUnsent) {
                           {platform::kWmLButtonDown, 0}, {platform::kWmLButtonUp, 0}}));
 }
 
-TEST_F(MailTest, FillMailWaitsForAllFourteenButtonsAndGivesUpWithoutThem) {
-    client.SetOpensWindows(false);
-    // Four buttons: walking on past the last one and round again from the
-    // first would take the fourth for the fourteenth.
-    const WindowHandle mail = aol.AddDocument(
-        "Write Mail", {"_AOL_Edit", "_AOL_Edit", "_AOL_Edit", "RICHCNTL", "_AOL_Combobox",
-                       "_AOL_Icon", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon"});
-    EXPECT_FALSE(FillMail(services, "Jane", "Hi", "Text"));
-    EXPECT_EQ(clock.Now(), kWindowOpenLimit);
-    EXPECT_EQ(desktop.Text(desktop.FindChild(mail, 0, "_AOL_Edit", std::nullopt)), "");
+// The fourteenth button is walked to as the next one after the one before,
+// 13 times; past the last button the search gives none and then starts again
+// at the first. The window is ready when the walk ends on a button other
+// than the second.
+TEST(FillMail, TakesTheWindowAsReadyWhereTheWalkToTheFourteenthButtonEnds) {
+    const struct {
+        int buttons;
+        bool ready;
+    } cases[] = {
+        {14, true},   // the fourteenth
+        {13, false},  // past the last: none
+        {12, true},   // round to the first
+        {11, false},  // round to the second
+        {6, false},   // round twice, then past the last
+        {4, true},    // round twice to the fourth
+        {3, false},   // round three times to the second
+    };
+    for (const auto& c : cases) {
+        platform::fake::System system;
+        platform::fake::ProcessMemory memory;
+        standin::ChatClient aol{system.desktop};
+        standin::AutomationWindows client{aol, system.desktop, system.events, memory};
+        client.SetOpensWindows(false);
+        std::vector<std::string_view> children = {"_AOL_Edit", "_AOL_Edit", "_AOL_Edit", "RICHCNTL",
+                                                  "_AOL_Combobox"};
+        children.insert(children.end(), static_cast<std::size_t>(c.buttons), "_AOL_Icon");
+        const WindowHandle mail = aol.AddDocument("Write Mail", children);
+        EXPECT_EQ(FillMail(system.services, "Jane", "Hi", "Text"), c.ready) << c.buttons;
+        const WindowHandle recipient = system.desktop.FindChild(mail, 0, "_AOL_Edit", std::nullopt);
+        EXPECT_EQ(system.desktop.Text(recipient), c.ready ? "Jane" : "") << c.buttons;
+        if (!c.ready) {
+            EXPECT_EQ(system.clock.Now(), kWindowOpenLimit) << c.buttons;
+        }
+    }
 }
 
 TEST_F(MailTest, PressFirstMailButtonClicksTheOpenMailWindowsFirstButton) {

@@ -43,9 +43,11 @@ TEST_F(ClientTest, PauseEndsAtOnceWhenAHandlerOutlastsIt) {
     EXPECT_EQ(clock.Now(), 1300ms);
 }
 
-TEST(Pause, SpanningMidnightOfTheTimeOfDayDoesNotMatter) {
+// The clock is monotonic, so there is no midnight to cross: what counts is
+// that the pause measures from its own start, not from the clock's zero.
+TEST(Pause, MeasuresFromItsOwnStart) {
     platform::fake::System system;
-    system.clock.Advance(std::chrono::seconds(86399) + 900ms);  // 23:59:59.9
+    system.clock.Advance(std::chrono::seconds(86399) + 900ms);
     Pause(system.services, 0.6);
     EXPECT_EQ(system.clock.Now(), std::chrono::seconds(86400) + 500ms);
 }

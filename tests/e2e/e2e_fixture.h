@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/session.h"
+#include "app/demo/session.h"
 #include "ui/announcements.h"
 #include "ui/fade_settings.h"
 
 namespace e2e {
+
+// The tests drive their sessions with the demo player's driver.
+using namespace demo;
 
 using Lines = std::vector<std::string>;
 
@@ -62,7 +65,7 @@ class EndToEnd : public ::testing::Test {
 
     Session session;
     Lines loadLines;
-    ui::FadeSettings settings{{kBlack, kBlue128, kBlue192, kBlue255}, 3, false, false};
+    ui::FadeSettings settings{{kBlack, kBlue128, kBlue192, kBlue255}, 3};
 };
 
 }  // namespace e2e

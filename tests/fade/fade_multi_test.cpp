@@ -48,20 +48,12 @@ TEST_F(FadeColorsTest, OneColorIsOneTagWithoutWavy) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
-TEST_F(FadeColorsTest, Table) {
-    EXPECT_EQ(Fade(2, {kBlack, kRed}, "abcd"),
-              "<Font Color=#400000>a<Font Color=#800000>b<Font Color=#BF0000>c<Font "
-              "Color=#FF0000>d");
-    EXPECT_EQ(Fade(3, {kRed, kGreen, kBlue}, "abcde"),
-              "<Font Color=#AA5500>a<Font Color=#55AA00>b<Font Color=#00FF00>c<Font "
-              "Color=#008080>d<Font Color=#0000FF>e");
-    const std::string fiveWavy =
-        "<Font Color=#800000><sup>a<Font Color=#FF0000></sup>b<Font Color=#808000><sub>c<Font "
-        "Color=#00FF00></sub>d<Font Color=#008080><sup>e<Font Color=#0000FF></sup>f<Font "
-        "Color=#8080FF><sub>g<Font Color=#FFFFFF></sub>h";
-    EXPECT_EQ(Fade(5, {kBlack, kRed, kGreen, kBlue, kWhite}, "abcdefgh", -1), fiveWavy);
-    EXPECT_EQ(FadeFiveColors(kBlack, kRed, kGreen, kBlue, kWhite, "abcdefgh", -1, events),
-              fiveWavy);
+// The worked examples of the general fade are in fade_examples.h.
+TEST_F(FadeColorsTest, FiveColorsEqualTheGeneralFade) {
+    for (const char* text : {"a", "abcdefgh", "Tidewell Fader by Quill"}) {
+        EXPECT_EQ(FadeFiveColors(kBlack, kRed, kGreen, kBlue, kWhite, text, kWavyOn, events),
+                  Fade(5, {kBlack, kRed, kGreen, kBlue, kWhite}, text, kWavyOn));
+    }
 }
 
 TEST_F(FadeColorsTest, EmptyTextGivesNothing) {
@@ -103,10 +95,17 @@ TEST_F(FadeColorsTest, FourColorsEqualTheFourColorFade) {
 TEST_F(FadeColorsTest, DiffersFromTheTwoAndThreeColorFadesWhereTheirDefinitionsDo) {
     // Two colors: single precision, so 7 * (29/14) rounds to 14, not 15.
     const std::string fourteen(14, 'x');
-    EXPECT_NE(Fade(2, {kBlack, 0x1D}, fourteen), FadeTwoColors(kBlack, 0x1D, fourteen, 0));
+    const std::size_t seventh = 6 * 21;
+    EXPECT_EQ(Fade(2, {kBlack, 0x1D}, fourteen).substr(seventh, 21), "<Font Color=#0E0000>x");
+    EXPECT_EQ(FadeTwoColors(kBlack, 0x1D, fourteen, 0).substr(seventh, 21),
+              "<Font Color=#0F0000>x");
     // Three colors: five characters are cut 3 and 2, not 2 and 3.
-    EXPECT_NE(Fade(3, {kRed, kGreen, kBlue}, "abcde"),
-              FadeThreeColors(kRed, kGreen, kBlue, "abcde", 0));
+    EXPECT_EQ(Fade(3, {kRed, kGreen, kBlue}, "abcde"),
+              "<Font Color=#AA5500>a<Font Color=#55AA00>b<Font Color=#00FF00>c<Font "
+              "Color=#008080>d<Font Color=#0000FF>e");
+    EXPECT_EQ(FadeThreeColors(kRed, kGreen, kBlue, "abcde", 0),
+              "<Font Color=#808000>a<Font Color=#00FF00>b<Font Color=#00AA55>c<Font "
+              "Color=#0055AA>d<Font Color=#0000FF>e");
 }
 
 TEST_F(FadeColorsTest, ShortListAndLongTextFail) {

@@ -32,28 +32,9 @@ int SegmentWithColor(const std::string& faded, const std::string& html) {
     return index - 1;
 }
 
-TEST(FadeThreeColors, Table) {
-    const struct {
-        const char* text;
-        std::int16_t wavy;
-        const char* expected;
-    } cases[] = {
-        {"", -1, ""},
-        {"a", -1, "<Font Color=#0000FF><sup>a"},
-        {"ab", 0, "<Font Color=#00FF00>a<Font Color=#0000FF>b"},
-        {"abcde", -1,
-         "<Font Color=#808000><sup>a<Font Color=#00FF00></sup>b<Font Color=#00AA55><sub>c<Font "
-         "Color=#0055AA></sub>d<Font Color=#0000FF><sup>e"},
-        {"abcdefg", 0,
-         "<Font Color=#BF4000>a<Font Color=#808000>b<Font Color=#40BF00>c<Font "
-         "Color=#00FF00>d<Font Color=#00AA55>e<Font Color=#0055AA>f<Font Color=#0000FF>g"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FadeThreeColors(kRed, kGreen, kBlue, c.text, c.wavy), c.expected) << c.text;
-    }
-    EXPECT_EQ(FadeThreeColors(kBlack, kRed, kBlack, "abcdef", 0),
-              "<Font Color=#550000>a<Font Color=#AA0000>b<Font Color=#FF0000>c<Font "
-              "Color=#AA0000>d<Font Color=#550000>e<Font Color=#000000>f");
+// The worked examples of these fades are in fade_examples.h.
+TEST(FadeThreeColors, EmptyTextGivesNothing) {
+    EXPECT_EQ(FadeThreeColors(kRed, kGreen, kBlue, "", -1), "");
 }
 
 TEST(FadeThreeColors, FirstPieceIsHalfTheLengthRoundedHalfToEven) {
@@ -118,14 +99,6 @@ TEST(FadeFourColors, Table) {
         {"", -1, ""},
         {"a", 0, "<Font Color=#FF0000>a"},
         {"ab", 0, "<Font Color=#FF0000>a<Font Color=#00FF00>b"},
-        {"abc", 0, "<Font Color=#FF0000>a<Font Color=#00FF00>b<Font Color=#0000FF>c"},
-        {"abcd", 0,
-         "<Font Color=#800000>a<Font Color=#FF0000>b<Font Color=#00FF00>c<Font "
-         "Color=#0000FF>d"},
-        {"abcdefg", -1,
-         "<Font Color=#550000><sup>a<Font Color=#AA0000></sup>b<Font Color=#FF0000><sub>c<Font "
-         "Color=#808000></sub>d<Font Color=#00FF00><sup>e<Font Color=#008080></sup>f<Font "
-         "Color=#0000FF><sub>g"},
     };
     for (const auto& c : cases) {
         platform::fake::EventLoop events;

@@ -17,26 +17,13 @@ struct TwoColorCase {
     const char* expected;
 };
 
+// More examples, shared with the command line, are in fade_examples.h.
 TEST(FadeTwoColors, Table) {
     const TwoColorCase cases[] = {
         {0x0000FF, 0xFF0000, "", -1, ""},
-        {0x0000FF, 0xFF0000, "x", 0, "<Font Color=#0000FF>x"},
         {0x123456, 0x123456, "ab", 0, "<Font Color=#563412>a<Font Color=#563412>b"},
-        {0x000000, 0x0000FF, "abcd", 0,
-         "<Font Color=#400000>a<Font Color=#800000>b<Font Color=#BF0000>c<Font "
-         "Color=#FF0000>d"},
-        {0x000000, 0x0000FF, "abcd", -1,
-         "<Font Color=#400000><sup>a<Font Color=#800000></sup>b<Font Color=#BF0000><sub>c<Font "
-         "Color=#FF0000></sub>d"},
-        // 0.5 rounds to the even 0.
-        {0x000000, 0x000001, "ab", 0, "<Font Color=#000000>a<Font Color=#010000>b"},
         // Only -1 turns the wavy tags on.
         {0x000000, 0x0000FF, "ab", 1, "<Font Color=#800000>a<Font Color=#FF0000>b"},
-        // Nothing is escaped.
-        {0x000000, 0x0000FF, "a<b", 0,
-         "<Font Color=#550000>a<Font Color=#AA0000><<Font Color=#FF0000>b"},
-        {0xFF0000, 0x000000, "abc", 0,
-         "<Font Color=#0000AA>a<Font Color=#000055>b<Font Color=#000000>c"},
         // The counter starts again with every call and cycles after four.
         {0x000000, 0x000000, "abcdef", -1,
          "<Font Color=#000000><sup>a<Font Color=#000000></sup>b<Font Color=#000000><sub>c"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/fake/recording_form.h"
 
 namespace fade {
@@ -58,13 +60,40 @@ TEST(PaintFormGradient, SkipsEveryStepThatFails) {
                              form.scaleHeight.has_value();
         EXPECT_EQ(settings, 4) << static_cast<int>(step);
     }
-    for (const Step step : {Step::kScreenWidth, Step::kDrawLine}) {
-        RecordingForm form;
-        form.Fail(step);
-        EXPECT_NO_THROW(PaintFormGradient(form, 0, 0xFFFFFF));
-        EXPECT_TRUE(form.lines.empty());
-        EXPECT_EQ(form.scaleHeight, 256);
+    RecordingForm noLines;
+    noLines.Fail(Step::kDrawLine);
+    EXPECT_NO_THROW(PaintFormGradient(noLines, 0, 0xFFFFFF));
+    EXPECT_TRUE(noLines.lines.empty());
+    EXPECT_EQ(noLines.scaleHeight, 256);
+}
+
+// A form whose screen width can be read only once.
+class WidthReadOnce : public RecordingForm {
+  public:
+    using RecordingForm::RecordingForm;
+    double ScreenWidth() const override {
+        if (reads_++ > 0) {
+            throw std::runtime_error("no screen width");
+        }
+        return RecordingForm::ScreenWidth();
     }
+
+  private:
+    mutable int reads_ = 0;
+};
+
+TEST(PaintFormGradient, ABandWithoutTheScreenWidthIsDrawnToTheWidthLastRead) {
+    RecordingForm never;
+    never.Fail(Step::kScreenWidth);
+    EXPECT_NO_THROW(PaintFormGradient(never, 0, 0xFFFFFF));
+    ASSERT_EQ(never.lines.size(), 256u);
+    EXPECT_EQ(never.lines[200], (RecordingForm::Line{0, 200, 0, 199, 200 * 0x010101}));
+
+    WidthReadOnce once(19200);
+    PaintFormGradient(once, 0, 0xFFFFFF);
+    ASSERT_EQ(once.lines.size(), 256u);
+    EXPECT_EQ(once.lines[0].x2, 19200);
+    EXPECT_EQ(once.lines[255], (RecordingForm::Line{0, 255, 19200, 254, 0xFFFFFF}));
 }
 
 }  // namespace

@@ -39,10 +39,14 @@ TEST(InvertColor, IsTheComplementOfTheColorBytes) {
     for (std::int32_t v = 0; v <= 0xFFFFFF; v += 0x10203) {
         EXPECT_EQ(InvertColor(v), 0xFFFFFF - v) << v;
     }
-    // Beyond the color range only the three color bytes count.
+    // Above the color range only the three color bytes count.
     EXPECT_EQ(InvertColor(0x1000000), 0xFFFFFF);
+    EXPECT_EQ(InvertColor(0x7F123456), 0xEDCBA9);
+    // A negative value's eight digits are read by position: "FF123456" gives
+    // red 0x56, green 0x12 and blue 0xFF.
     EXPECT_EQ(InvertColor(-1), 0);
-    EXPECT_EQ(InvertColor(static_cast<std::int32_t>(0x80000012)), 0xFFFFED);
+    EXPECT_EQ(InvertColor(static_cast<std::int32_t>(0xFF123456)), 0x00EDA9);
+    EXPECT_EQ(InvertColor(static_cast<std::int32_t>(0x80000012)), 0x7FFFED);
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ TEST(StartProgramTest, StartClientStartsAolExeInTheFolderAsOneFileName) {
     };
     const Case cases[] = {
         {"C:\\aol\\", "C:\\aol\\aol.exe"},
-        {"", "aol.exe"},
         {"C:\\Program Files\\AOL 4.0\\", "C:\\Program Files\\AOL 4.0\\aol.exe"},
         // No separator is added: the folder must end with one.
         {"C:\\aol", "C:\\aolaol.exe"},
@@ -34,6 +33,16 @@ TEST(StartProgramTest, StartClientStartsAolExeInTheFolderAsOneFileName) {
         EXPECT_EQ(programs.started(), (std::vector<Started>{{c.program, platform::kSwShowNormal}}))
             << c.folder;
     }
+}
+
+TEST(StartProgramTest, StartClientWithoutAFolderLooksForAolExeAsWindowsLooksForPrograms) {
+    platform::fake::ProgramStarter programs;
+    programs.AddProgram("aol.exe");  // in the current folder only
+    EXPECT_FALSE(StartClient(programs, ""));
+    programs.AddProgramToFind("aol.exe");
+    EXPECT_TRUE(StartClient(programs, ""));
+    EXPECT_EQ(programs.started(),
+              (std::vector<Started>{{"aol.exe", platform::kSwShowNormal, true}}));
 }
 
 TEST(StartProgramTest, AProgramThatCannotBeStartedIsReported) {

@@ -1,4 +1,4 @@
-#include "tests/e2e/session.h"
+#include "app/demo/session.h"
 
 #include <colordlg.h>
 
@@ -8,7 +8,7 @@
 #include "hook/hook_protocol.h"
 #include "platform/codepage.h"
 
-namespace e2e {
+namespace demo {
 
 namespace {
 
@@ -424,4 +424,4 @@ HWND Session::WaitForFaderDialog(std::string_view caption, HWND other,
     return found;
 }
 
-}  // namespace e2e
+}  // namespace demo

@@ -17,7 +17,7 @@
 #include "platform/win32/window_manager.h"
 #include "platform/win32/windows_api.h"
 
-namespace e2e {
+namespace demo {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -192,4 +192,4 @@ void PressButton(HWND dialog, int button);
 // The "--name value" pairs of a command line, by name ("--fader", ...).
 std::map<std::string, std::string> OptionsOf(int argc, char** argv);
 
-}  // namespace e2e
+}  // namespace demo
