@@ -8,11 +8,9 @@ jobs=$(nproc)
 cmake -S . -B build -DFADER_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 
-# The i686 programs (for the real 32-bit client) cannot run on this machine,
-# so that tree builds what ships and no tests.
-for target in x86_64:win64:ON i686:win32:OFF; do
-    IFS=: read -r arch name tests <<<"$target"
+for target in x86_64:win64 i686:win32; do
+    IFS=: read -r arch name <<<"$target"
     cmake -S . -B "build-$name" -DFADER_WERROR=ON -DFADER_BUILD_BENCH=OFF \
-        -DFADER_BUILD_TESTS="$tests" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-"$arch".cmake >/dev/null
+        -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-"$arch".cmake >/dev/null
     cmake --build "build-$name" -j"$jobs"
 done

@@ -3,7 +3,8 @@
 # session with the stand-in chat client and Fader side by side under Wine:
 # load, a color chosen, START, a few typed lines (wavy, a link), STOP, close. Prints the lines
 # the chat room received and saves a screenshot of both windows. Without a
-# display (DISPLAY unset) the session runs on a virtual one.
+# display (DISPLAY unset) the session runs on a virtual one. The session is
+# played with the 64-bit build, then with the 32-bit one under emulation.
 #
 # Every step's output goes to a log; a step that fails is named, with the end
 # of its output and where its log is, and the script exits with its status.
@@ -12,7 +13,6 @@ cd "$(dirname "$0")/.."
 trap 'echo "run.sh: \"$BASH_COMMAND\" failed (line $LINENO)" >&2' ERR
 
 logs=$PWD/build/run-logs
-demo=$PWD/build-win64/demo
 
 # Runs a step with its output in a log, and stops the script if it fails.
 step() {
@@ -37,64 +37,108 @@ step "configuring the Linux build" "$logs/cmake-linux.log" cmake -S . -B build
 step "building fader" "$logs/build-linux.log" cmake --build build -j"$(nproc)" --target fader
 ./build/app/fader fade --colors '#000000,#000080,#0000C0,#0000FF' "Tidewell Fader by Quill"
 
-step "configuring the Windows build" "$logs/cmake-win64.log" \
+step "configuring the 64-bit Windows build" "$logs/cmake-win64.log" \
     cmake -S . -B build-win64 -DFADER_BUILD_BENCH=OFF \
     -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake
-step "building fader.exe, standin.exe and fader-demo.exe" "$logs/build-win64.log" \
+step "building the 64-bit fader.exe, standin.exe and fader-demo.exe" "$logs/build-win64.log" \
     cmake --build build-win64 -j"$(nproc)" --target fader_app standin fader_demo
 
-rm -rf "$demo"
-mkdir -p "$demo"
+# Plays the session with the programs of one Windows tree, in the tree's own
+# Wine prefix, under the commands given after the tree's name (the 32-bit
+# programs run under cmake/i386-emulation.sh). Sets session_status.
 # fader-demo.exe drives both programs; when the room shows faded lines it
 # writes the screen area of the two windows to "ready" (whole, by renaming)
 # and waits for "shot". Its own messages go to player.log; the screenshot's
 # to screenshot.log.
-session_status=0
-FADER_USE_DISPLAY=1 cmake/wine-session.sh bash -c '
-    set -uo pipefail
-    demo=$1
-    /usr/lib/wine/wine64 build-win64/app/demo/fader-demo.exe \
-        --fader "$PWD/build-win64/app/fader.exe" \
-        --standin "$PWD/build-win64/standin/standin.exe" --shots "$demo" \
-        >"$demo/room.txt" 2>"$demo/player.log" &
-    player=$!
-    while [ ! -f "$demo/ready" ] && kill -0 "$player" 2>/dev/null; do
-        sleep 0.2
-    done
-    shot=0
-    if [ -f "$demo/ready" ] && read -r x y width height <"$demo/ready"; then
-        import -window root -crop "${width}x${height}+${x}+${y}" +repage \
-            "$demo/fader-demo.png" >"$demo/screenshot.log" 2>&1 || shot=$?
-    fi
-    touch "$demo/shot"
-    wait "$player"
-    played=$?
-    if [ "$shot" -ne 0 ]; then
-        echo "the screenshot failed with exit status $shot; see $demo/screenshot.log" >&2
-        [ "$played" -ne 0 ] || played=$shot
-    fi
-    exit "$played"
-' _ "$demo" >"$demo/session.log" 2>&1 || session_status=$?
+play_session() {
+    local tree=$1
+    shift
+    local demo=$PWD/build-$tree/demo
+    rm -rf "$demo"
+    mkdir -p "$demo"
+    session_status=0
+    FADER_USE_DISPLAY=1 FADER_WINEPREFIX=$PWD/build-$tree/wineprefix \
+        "$@" cmake/wine-session.sh bash -c '
+        set -uo pipefail
+        demo=$1
+        tree=$2
+        /usr/lib/wine/wine64 build-$tree/app/demo/fader-demo.exe \
+            --fader "$PWD/build-$tree/app/fader.exe" \
+            --standin "$PWD/build-$tree/standin/standin.exe" --shots "$demo" \
+            >"$demo/room.txt" 2>"$demo/player.log" &
+        player=$!
+        while [ ! -f "$demo/ready" ] && kill -0 "$player" 2>/dev/null; do
+            sleep 0.2
+        done
+        shot=0
+        if [ -f "$demo/ready" ] && read -r x y width height <"$demo/ready"; then
+            import -window root -crop "${width}x${height}+${x}+${y}" +repage \
+                "$demo/fader-demo.png" >"$demo/screenshot.log" 2>&1 || shot=$?
+        fi
+        touch "$demo/shot"
+        wait "$player"
+        played=$?
+        if [ "$shot" -ne 0 ]; then
+            echo "the screenshot failed with exit status $shot; see $demo/screenshot.log" >&2
+            [ "$played" -ne 0 ] || played=$shot
+        fi
+        exit "$played"
+    ' _ "$demo" "$tree" >"$demo/session.log" 2>&1 || session_status=$?
+}
 
-echo
-echo "The chat room received:"
-if [ -f "$demo/room.txt" ]; then
-    tr -d '\r' <"$demo/room.txt"
-fi
-if [ "$session_status" -ne 0 ]; then
-    trap - ERR
-    {
+# Prints what the room received in the session of one tree, or, given a
+# tree whose session received exactly the same lines, just says so; stops the
+# script if the session failed.
+report_session() {
+    local tree=$1 build=$2 same_as=${3:-}
+    local demo=$PWD/build-$tree/demo
+    echo
+    if [ "$session_status" -eq 0 ] && [ -n "$same_as" ] &&
+        cmp -s "$demo/room.txt" "$PWD/build-$same_as/demo/room.txt"; then
+        echo "The chat room received the same $(grep -c '' "$demo/room.txt") lines from the $build build."
+    else
+        echo "The chat room received, from the $build build:"
+        if [ -f "$demo/room.txt" ]; then
+            tr -d '\r' <"$demo/room.txt"
+        fi
+        if [ "$session_status" -ne 0 ]; then
+            trap - ERR
+            {
+                echo
+                echo "run.sh: the session with the $build fader-demo.exe failed with exit status $session_status"
+                echo "--- fader-demo.exe said ($demo/player.log) ---"
+                tr -d '\r' <"$demo/player.log" 2>/dev/null || true
+                echo "--- the Wine session said ($demo/session.log) ---"
+                tail -n 40 "$demo/session.log"
+            } >&2
+            exit "$session_status"
+        fi
         echo
-        echo "run.sh: the session with fader-demo.exe failed with exit status $session_status"
-        echo "--- fader-demo.exe said ($demo/player.log) ---"
-        tr -d '\r' <"$demo/player.log" 2>/dev/null || true
-        echo "--- the Wine session said ($demo/session.log) ---"
-        tail -n 40 "$demo/session.log"
-    } >&2
-    exit "$session_status"
+        echo "As the room shows them:"
+        tr -d '\r' <"$demo/room.txt" | ./build/app/fader show
+    fi
+    echo
+    echo "Screenshot of both windows: $demo/fader-demo.png"
+}
+
+play_session win64
+report_session win64 64-bit
+
+# The build the 32-bit chat client needs: the same session with the i686
+# programs, under emulation; where that cannot be set up, it is skipped.
+if probe=$(cmake/i386-emulation.sh /usr/lib/wine/wine --version 2>&1); then
+    step "configuring the 32-bit Windows build" "$logs/cmake-win32.log" \
+        cmake -S . -B build-win32 -DFADER_BUILD_BENCH=OFF \
+        -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake
+    step "building the 32-bit fader.exe, standin.exe and fader-demo.exe" \
+        "$logs/build-win32.log" \
+        cmake --build build-win32 -j"$(nproc)" --target fader_app standin fader_demo
+    play_session win32 cmake/i386-emulation.sh
+    report_session win32 32-bit win64
+elif [ $? -eq 77 ]; then
+    echo
+    echo "SKIPPED: the session with the 32-bit build. $probe"
+else
+    echo "run.sh: the 32-bit Wine loader does not run under emulation: $probe" >&2
+    exit 1
 fi
-echo
-echo "As the room shows them:"
-tr -d '\r' <"$demo/room.txt" | ./build/app/fader show
-echo
-echo "Screenshot of both windows: $demo/fader-demo.png"

@@ -21,7 +21,8 @@ constexpr const char* kUsage =
     "          nested tags or a word count\n"
     "  show    show faded text in its colors in a terminal\n"
     "\n"
-    "Run 'fader <command> --help' for the options of a command.\n";
+    "Run 'fader <command> --help' for the options of a command, 'fader --version'\n"
+    "for the version.\n";
 
 }  // namespace
 
@@ -34,6 +35,10 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
     const std::string& command = args[0];
     if (command == "--help" || command == "-h" || command == "help") {
         out << kUsage;
+        return kExitOk;
+    }
+    if (command == "--version") {
+        out << "fader " << FADER_VERSION << '\n';
         return kExitOk;
     }
     if (command == "fade") {

@@ -18,6 +18,8 @@ constexpr const char* kControlClass = "TidewellFaderControl";
 constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = WS_EX_TOOLWINDOW;
 constexpr int kTwipsPerInch = 1440;
+// The icon every program of the package carries, as resource 1.
+constexpr WORD kProgramIcon = 1;
 
 void RegisterClasses(HINSTANCE instance, WNDPROC window, WNDPROC control) {
     WNDCLASSEXA windowClass{};
@@ -25,7 +27,7 @@ void RegisterClasses(HINSTANCE instance, WNDPROC window, WNDPROC control) {
     windowClass.lpfnWndProc = window;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    windowClass.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(kProgramIcon));
     windowClass.lpszClassName = kWindowClass;
     RegisterClassExA(&windowClass);
     windowClass.lpfnWndProc = control;

@@ -1,6 +1,8 @@
 #!/bin/sh
-# Runs the built fader executable the way a person would.
+# Runs the built fader executable the way a person would; the second argument
+# is the version it must tell.
 fader="$1"
+version="$2"
 fail=0
 check() {
     if [ "$2" != "$3" ]; then
@@ -22,6 +24,7 @@ printf 'ok\n%*s\n' 40000 x | "$fader" fade --colors '#000000,#FFFFFF' >/dev/null
 check "overlong line exit status" "$?" "2"
 "$fader" fade --help | grep -q 'usage: fader fade'
 check "help" "$?" "0"
+check "version" "$("$fader" --version)" "fader $version"
 check "effect argument" "$("$fader" effect slang -- 'You are')" "jo0 be"
 check "effect stdin lines" "$(printf 'a b\nc\n' | "$fader" effect count)" "$(printf '2\n1')"
 "$fader" effect shout hi >/dev/null 2>&1
