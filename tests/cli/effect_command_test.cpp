@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,42 @@ TEST(FaderEffect, AppliesTheNamedEffectToTheText) {
 TEST(FaderEffect, AppliesTheEffectToEachInputLine) {
     EXPECT_EQ(Fader({"effect", "count"}, "a b\r\n\nx y z").out, "2\n1\n3\n");
     EXPECT_EQ(Fader({"effect", "slang"}, "hello\nyour\n").out, "heiio\njo0r\n");
+}
+
+// Input is read, and output written, in blocks of many lines: lines that
+// cross a block's end, and one longer than a block, come through whole, and
+// the output goes out in few writes.
+TEST(FaderEffect, ReadsAndWritesInBlocks) {
+    class CountingBuffer : public std::stringbuf {
+      public:
+        int writes = 0;
+
+      protected:
+        std::streamsize xsputn(const char* s, std::streamsize n) override {
+            ++writes;
+            return std::stringbuf::xsputn(s, n);
+        }
+    };
+    std::string input;
+    std::string expected;
+    for (int words = 1; words <= 600; ++words) {
+        for (int i = 0; i < words; ++i) {
+            input += i == 0 ? "a" : " a";
+        }
+        input += words % 2 == 0 ? "\r\n" : "\n";
+        expected += std::to_string(words) + "\n";
+    }
+    input += std::string(100000, 'x');
+    expected += "1\n";
+
+    std::istringstream in(input);
+    CountingBuffer buffer;
+    std::ostream out(&buffer);
+    std::ostringstream err;
+    const std::vector<std::string> args = {"effect", "count"};
+    EXPECT_EQ(RunCli(args, in, out, err), kExitOk);
+    EXPECT_EQ(buffer.str(), expected);
+    EXPECT_EQ(buffer.writes, 1);
 }
 
 TEST(FaderEffect, BadInputExitsWithTwo) {
