@@ -14,10 +14,6 @@ int ReadTwoDigits(const std::string& hex, std::size_t pos) {
     return HexValue(hex[pos]) * 16 + HexValue(hex[pos + 1]);
 }
 
-bool IsByte(std::int16_t component) {
-    return component >= 0 && component <= 255;
-}
-
 }  // namespace
 
 std::string ColorToHex(std::int32_t value) {

@@ -1,6 +1,7 @@
 #include "fade/fade_piece.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/round.h"
@@ -36,24 +37,26 @@ class Channel {
 
     // The first character after k whose component differs from character
     // k's, or length + 1. Rounding is monotonic, so At(k) is monotonic in k
-    // and a component runs unchanged from one change to the next: a search
-    // finds the change without computing the characters in between.
+    // and a component runs unchanged from one change to the next. The change
+    // is guessed from where the line crosses the next half, then the guess is
+    // moved to the exact character by At itself, a step or two at most.
     std::int32_t NextChange(std::int32_t k) const {
+        if (step_ == 0) {
+            return length_ + 1;
+        }
         const std::int16_t value = At(k);
-        std::int32_t same = k;
-        std::int32_t differs = length_ + 1;
-        for (std::int32_t stride = 1; same + stride <= length_; stride *= 2) {
-            if (At(same + stride) != value) {
-                differs = same + stride;
-                break;
-            }
-            same += stride;
+        const double half = value + (step_ > 0 ? 0.5 : -0.5);
+        const double guess = std::ceil((half - static_cast<double>(start_)) / step_);
+        std::int32_t j = guess <= k + 1        ? k + 1
+                         : guess > length_ + 1 ? length_ + 1
+                                               : static_cast<std::int32_t>(guess);
+        while (j <= length_ && At(j) == value) {
+            ++j;
         }
-        while (differs - same > 1) {
-            const std::int32_t middle = same + (differs - same) / 2;
-            (At(middle) == value ? same : differs) = middle;
+        while (j > k + 1 && At(j - 1) != value) {
+            --j;
         }
-        return differs;
+        return j;
     }
 
   private:
@@ -61,10 +64,6 @@ class Channel {
     Real step_;
     std::int32_t length_;
 };
-
-bool IsByte(std::int16_t component) {
-    return component >= 0 && component <= 255;
-}
 
 bool AllBytes(Components a, Components b) {
     return IsByte(a.red) && IsByte(a.green) && IsByte(a.blue) && IsByte(b.red) && IsByte(b.green) &&
