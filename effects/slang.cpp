@@ -46,8 +46,14 @@ bool OccursAt(std::string_view lowerText, std::size_t pos, std::string_view lowe
 
 std::string ConvertToSlang(std::string_view text) {
     std::string result(text);
+    // The rows are lower-case, so a row that the lower-cased text lacks
+    // changes nothing and is passed over; most rows are, in most texts.
+    std::string lower = core::ToLower(result);
     for (const SlangRow& row : kSlang) {
-        result = ReplaceIgnoringCase(result, row.find, row.replacement);
+        if (lower.find(row.find) != std::string::npos) {
+            result = ReplaceIgnoringCase(result, row.find, row.replacement);
+            lower = core::ToLower(result);
+        }
     }
     return result;
 }
@@ -64,18 +70,23 @@ std::string ReplaceIgnoringCase(std::string_view text, std::string_view find,
     const std::string lowerFind = core::ToLower(find);
     std::string result;
     std::size_t copied = 0;
-    std::size_t pos = 0;
+    std::size_t pos = 0;  // where a character starts
     // Searching on behind the occurrence in the original text is searching on
     // behind the inserted replacement in the new text.
-    while (pos < text.size()) {
-        if (OccursAt(lowerText, pos, lowerFind)) {
+    for (std::size_t at = lowerText.find(lowerFind); at != std::string::npos;
+         at = lowerText.find(lowerFind, pos)) {
+        while (pos < at) {
+            pos += core::CharSize(lowerText, pos);
+        }
+        if (pos == at && OccursAt(lowerText, pos, lowerFind)) {
             result.append(text.substr(copied, pos - copied));
             result.append(replacement);
             pos += lowerFind.size();
             copied = pos;
-        } else {
+        } else if (pos == at) {
             pos += core::CharSize(lowerText, pos);
         }
+        // else the bytes matched from inside a character: on from the next one
     }
     result.append(text.substr(copied));
     return result;
