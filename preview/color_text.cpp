@@ -13,7 +13,8 @@ namespace {
 // Reads hexadecimal digits of either case up to the first other character.
 double ReadHexPrefix(std::string_view digits) {
     double value = 0;
-    for (const std::string_view c : core::SplitChars(core::ToUpper(digits))) {
+    const std::string upper = core::ToUpper(digits);  // the characters below point into it
+    for (const std::string_view c : core::SplitChars(upper)) {
         const bool isDigit =
             c.size() == 1 && ((c[0] >= '0' && c[0] <= '9') || (c[0] >= 'A' && c[0] <= 'F'));
         if (!isDigit) {
