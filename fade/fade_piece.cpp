@@ -11,11 +11,10 @@ namespace fade {
 
 namespace {
 
-constexpr std::string_view kTagOpen = "<Font Color=#";
 constexpr std::string_view kWavyTags[] = {"<sup>", "</sup>", "<sub>", "</sub>"};
 
-// "<Font Color=#", six digits and ">".
-constexpr std::size_t kColorTagSize = 20;
+// The color tag with its six digits and ">".
+constexpr std::size_t kColorTagSize = kColorTagOpen.size() + 7;
 
 // One component along a piece of m characters.
 template <typename Real>
@@ -96,9 +95,7 @@ void AppendWideSegments(std::string& out, std::string_view piece, std::int32_t c
     std::size_t pos = 0;
     for (std::int32_t k = 1; k <= charCount; ++k) {
         const std::size_t size = core::CharSize(piece, pos);
-        out += kTagOpen;
-        out += HtmlColorHex(channels[0].At(k), channels[1].At(k), channels[2].At(k));
-        out += '>';
+        out += ColorTag(channels[0].At(k), channels[1].At(k), channels[2].At(k));
         if (wavyOn) {
             out += NextWavyTag(counter);
         }
@@ -108,6 +105,13 @@ void AppendWideSegments(std::string& out, std::string_view piece, std::int32_t c
 }
 
 }  // namespace
+
+std::string ColorTag(std::int16_t red, std::int16_t green, std::int16_t blue) {
+    std::string tag(kColorTagOpen);
+    tag += HtmlColorHex(red, green, blue);
+    tag += '>';
+    return tag;
+}
 
 template <typename Real>
 void AppendFadePiece(std::string& out, std::string_view piece, std::size_t charCount,
@@ -142,8 +146,8 @@ void AppendFadePiece(std::string& out, std::string_view piece, std::size_t charC
     static_assert(std::endian::native == std::endian::little);
     std::uint64_t head = 0;
     std::uint64_t middle = 0;
-    std::memcpy(&head, kTagOpen.data(), 8);
-    std::memcpy(&middle, kTagOpen.data() + 8, 5);
+    std::memcpy(&head, kColorTagOpen.data(), 8);
+    std::memcpy(&middle, kColorTagOpen.data() + 8, 5);
     std::uint32_t tail = 0;
     // Per component: its two digits as they lie in memory, and the next
     // character where it may change.
