@@ -1,6 +1,8 @@
 #!/bin/bash
 # Times the command-line tool against cat copying the same command's output
-# to /dev/null, side by side in one run, and prints both times and the ratio.
+# to /dev/null, side by side in one run, and prints both times and the ratio;
+# then the same against cat copying the command's input, which is what
+# `fader show` has most of to read.
 # Each time is the best of several runs, so a busy machine disturbs it less.
 #   bench/cli_speed.sh [path/to/fader]   (default: build/app/fader)
 set -euo pipefail
@@ -32,16 +34,18 @@ best() {
     echo "$best_us"
 }
 
-printf '%-32s %10s %10s %10s %7s\n' command "output MB" "fader s" "cat s" ratio
+printf '%-28s %9s %8s %8s %6s %8s %8s %6s\n' command "out MB" "fader s" "cat out" ratio "in MB" "cat in" ratio
 measure() {
     local name=$1 in=$2
     shift 2
     "$@" <"$in" >"$work/out"
-    local tool cat
+    local tool cat catIn
     tool=$(best "$in" "$@")
     cat=$(best "$work/out" cat)
-    awk -v n="$name" -v b="$(stat -c %s "$work/out")" -v t="$tool" -v c="$cat" \
-        'BEGIN { printf "%-32s %10.1f %10.4f %10.4f %7.2f\n", n, b / 1e6, t / 1e6, c / 1e6, t / c }'
+    catIn=$(best "$in" cat)
+    awk -v n="$name" -v b="$(stat -c %s "$work/out")" -v i="$(stat -c %s "$in")" -v t="$tool" \
+        -v c="$cat" -v ci="$catIn" 'BEGIN { printf "%-28s %9.1f %8.4f %8.4f %6.2f %8.1f %8.4f %6.2f\n",
+            n, b / 1e6, t / 1e6, c / 1e6, t / c, i / 1e6, ci / 1e6, t / ci }'
 }
 
 "$fader" fade --colors "$colors" <"$work/short.txt" >"$work/short.faded"
