@@ -42,32 +42,11 @@ bool OccursAt(std::string_view lowerText, std::size_t pos, std::string_view lowe
     return at == end;
 }
 
-}  // namespace
-
-std::string ConvertToSlang(std::string_view text) {
-    std::string result(text);
-    // The rows are lower-case, so a row that the lower-cased text lacks
-    // changes nothing and is passed over; most rows are, in most texts.
-    std::string lower = core::ToLower(result);
-    for (const SlangRow& row : kSlang) {
-        if (lower.find(row.find) != std::string::npos) {
-            result = ReplaceIgnoringCase(result, row.find, row.replacement);
-            lower = core::ToLower(result);
-        }
-    }
-    return result;
-}
-
-std::string ReplaceIgnoringCase(std::string_view text, std::string_view find,
-                                std::string_view replacement) {
-    if (find.empty()) {
-        // Every position would match, and the scan would never end.
-        return std::string(text);
-    }
-    // Lower-casing keeps every character's byte length, so positions in the
-    // lower-cased copy are positions in the text.
-    const std::string lowerText = core::ToLower(text);
-    const std::string lowerFind = core::ToLower(find);
+// ReplaceIgnoringCase, given the text lower-cased and `find` lower-case.
+// Lower-casing keeps every character's byte length, so positions in the
+// lower-cased copy are positions in the text.
+std::string ReplaceLowered(std::string_view text, std::string_view lowerText,
+                           std::string_view lowerFind, std::string_view replacement) {
     std::string result;
     std::size_t copied = 0;
     std::size_t pos = 0;  // where a character starts
@@ -90,6 +69,31 @@ std::string ReplaceIgnoringCase(std::string_view text, std::string_view find,
     }
     result.append(text.substr(copied));
     return result;
+}
+
+}  // namespace
+
+std::string ConvertToSlang(std::string_view text) {
+    std::string result(text);
+    // The rows are lower-case, so a row that the lower-cased text lacks
+    // changes nothing and is passed over; most rows are, in most texts.
+    std::string lower = core::ToLower(result);
+    for (const SlangRow& row : kSlang) {
+        if (lower.find(row.find) != std::string::npos) {
+            result = ReplaceLowered(result, lower, row.find, row.replacement);
+            lower = core::ToLower(result);
+        }
+    }
+    return result;
+}
+
+std::string ReplaceIgnoringCase(std::string_view text, std::string_view find,
+                                std::string_view replacement) {
+    if (find.empty()) {
+        // Every position would match, and the scan would never end.
+        return std::string(text);
+    }
+    return ReplaceLowered(text, core::ToLower(text), core::ToLower(find), replacement);
 }
 
 }  // namespace effects
