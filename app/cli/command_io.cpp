@@ -51,10 +51,17 @@ std::optional<std::string_view> InputLines::Next() {
         buffer_.erase(0, begin_);
         begin_ = 0;
         searched = buffer_.size();
+        if (in_.rdbuf()->in_avail() <= 0) {
+            beforeWaiting_();
+            if (in_.peek() == std::istream::traits_type::eof()) {
+                ended_ = true;
+                continue;
+            }
+        }
         buffer_.resize(searched + kBlockSize);
-        in_.read(buffer_.data() + searched, static_cast<std::streamsize>(kBlockSize));
-        buffer_.resize(searched + static_cast<std::size_t>(in_.gcount()));
-        ended_ = buffer_.size() == searched;
+        const std::streamsize got =
+            in_.readsome(buffer_.data() + searched, static_cast<std::streamsize>(kBlockSize));
+        buffer_.resize(searched + static_cast<std::size_t>(got));
     }
 }
 
@@ -63,8 +70,10 @@ int ConvertTextOrLines(const std::optional<std::string>& text, std::istream& in,
                        const Conversion& convert) {
     std::string output;
     const auto writeOutput = [&] {
-        out.write(output.data(), static_cast<std::streamsize>(output.size()));
-        output.clear();
+        if (!output.empty()) {
+            out.write(output.data(), static_cast<std::streamsize>(output.size()));
+            output.clear();
+        }
     };
     // A line that cannot be converted leaves nothing of itself in the output.
     const auto convertLine = [&](std::string_view line) {
@@ -91,7 +100,7 @@ int ConvertTextOrLines(const std::optional<std::string>& text, std::istream& in,
         writeOutput();
         return kExitOk;
     }
-    InputLines lines(in);
+    InputLines lines(in, writeOutput);
     std::size_t lineNumber = 0;
     while (const auto line = lines.Next()) {
         ++lineNumber;

@@ -20,10 +20,13 @@ int RunCommand(std::string_view name, std::string_view usage, std::span<const st
                std::span<const OptionSpec> options, std::size_t maxOperands, std::ostream& out,
                std::ostream& err, const std::function<int(const CommandArgs&)>& run);
 
-// Standard input, read in large blocks and handed out line by line.
+// Standard input, read in blocks of what is there and handed out line by
+// line. Before it waits for more input it calls `beforeWaiting` (the caller
+// writes out what it has, so that output keeps up with typed lines).
 class InputLines {
   public:
-    explicit InputLines(std::istream& in) : in_(in) {}
+    InputLines(std::istream& in, std::function<void()> beforeWaiting)
+        : in_(in), beforeWaiting_(std::move(beforeWaiting)) {}
 
     // The next line without its ending ("\n" or "\r\n"); a last line without
     // a newline counts. Nothing once the input is read. The line stays valid
@@ -32,6 +35,7 @@ class InputLines {
 
   private:
     std::istream& in_;
+    std::function<void()> beforeWaiting_;
     std::string buffer_;
     std::size_t begin_ = 0;  // the unread part of buffer_ starts here
     bool ended_ = false;
@@ -42,10 +46,10 @@ using Conversion = std::function<void(std::string_view text, std::string& output
 
 // Writes convert(text) and a newline when a text is given, and otherwise
 // converts each line of `in` to one output line; output goes out in large
-// blocks. A conversion that throws std::overflow_error stops the run after
-// the lines before it, with a message on `err` made of the command's name,
-// "the text" or "line N", and `overflow` (what is wrong with it); the status
-// is then kExitUsage, else kExitOk.
+// blocks, and whenever the input has to be waited for. A conversion that throws std::overflow_error
+// stops the run after the lines before it, with a message on `err` made of the command's name, "the
+// text" or "line N", and `overflow` (what is wrong with it); the status is then kExitUsage, else
+// kExitOk.
 int ConvertTextOrLines(const std::optional<std::string>& text, std::istream& in, std::ostream& out,
                        std::ostream& err, std::string_view command, std::string_view overflow,
                        const Conversion& convert);
