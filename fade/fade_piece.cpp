@@ -38,14 +38,14 @@ class Channel {
     // The first character after k whose component may differ from `value`,
     // character k's, or length + 1. Rounding is monotonic, so At(k) is
     // monotonic in k and a component runs unchanged from one change to the
-    // next. A component that changes every few characters is simply computed
+    // next. A component that changes at about every character is computed
     // for each; for the others the change is guessed from where the line
     // crosses the next half, then moved to the exact character by At itself.
     std::int32_t NextChange(std::int32_t k, std::int16_t value) const {
         if (step_ == 0) {
             return length_ + 1;
         }
-        if (step_ >= Real(0.25) || step_ <= Real(-0.25)) {
+        if (step_ >= Real(1) || step_ <= Real(-1)) {
             return k + 1;
         }
         const double half = value + (step_ > 0 ? 0.5 : -0.5);
