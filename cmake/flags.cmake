@@ -6,7 +6,9 @@
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                     -Wno-sign-conversion)
 # GCC 12 reports false overlaps inside std::string concatenation (its bug 105329).
-add_compile_options(-Wno-restrict)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-restrict)
+endif()
 if(FADER_WERROR)
     add_compile_options(-Werror)
 endif()
@@ -19,4 +21,20 @@ endif()
 if(WIN32)
     # Ship self-contained executables: no MinGW runtime DLLs beside them.
     add_link_options(-static -static-libgcc -static-libstdc++)
+endif()
+
+# AddressSanitizer and UndefinedBehaviorSanitizer over the whole tree: any
+# report ends the program with an error, so a test that trips one fails.
+option(FADER_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(FADER_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer -g)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# libFuzzer targets (clang only): the libraries carry the coverage
+# instrumentation that guides the fuzzer; fuzz/ links the targets.
+option(FADER_BUILD_FUZZERS "Build the libFuzzer targets (needs clang)" OFF)
+if(FADER_BUILD_FUZZERS)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

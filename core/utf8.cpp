@@ -166,31 +166,47 @@ char32_t UpperOf(char32_t cp) {
     }
 }
 
-template <typename Map>
-std::string MapCase(std::string_view text, Map map) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
+// The plain ASCII at the front, most texts whole, is mapped byte by byte in
+// place; from the first other character on, character by character.
+template <char32_t (*Map)(char32_t)>
+void AppendMappedCase(std::string& out, std::string_view text) {
+    std::size_t pos = 0;
+    const std::size_t start = out.size();
+    out.resize(start + text.size());
+    for (; pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80; ++pos) {
+        out[start + pos] = static_cast<char>(Map(static_cast<unsigned char>(text[pos])));
+    }
+    out.resize(start + pos);
+    while (pos < text.size()) {
         const std::size_t size = CharSize(text, pos);
         const char32_t cp = DecodeChar(text, pos);
         if (cp == kInvalidCodePoint) {
             out += text[pos];
         } else {
-            AppendCodePoint(out, map(cp));
+            AppendCodePoint(out, Map(cp));
         }
         pos += size;
     }
-    return out;
 }
 
 }  // namespace
 
+void AppendLower(std::string& out, std::string_view text) {
+    AppendMappedCase<LowerOf>(out, text);
+}
+
 std::string ToLower(std::string_view text) {
-    return MapCase(text, LowerOf);
+    std::string out;
+    out.reserve(text.size());
+    AppendLower(out, text);
+    return out;
 }
 
 std::string ToUpper(std::string_view text) {
-    return MapCase(text, UpperOf);
+    std::string out;
+    out.reserve(text.size());
+    AppendMappedCase<UpperOf>(out, text);
+    return out;
 }
 
 }  // namespace core

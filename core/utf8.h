@@ -42,6 +42,8 @@ void AppendCodePoint(std::string& out, char32_t codePoint);
 // the letters of the Windows-1252 code page (À-Þ, Š, Œ, Ž, Ÿ and their small
 // forms). Every other character, ß and µ included, stays as it is.
 std::string ToLower(std::string_view text);
+// ToLower(text) appended to `out`, for a caller that reuses its buffer.
+void AppendLower(std::string& out, std::string_view text);
 std::string ToUpper(std::string_view text);
 
 }  // namespace core

@@ -42,12 +42,47 @@ bool OccursAt(std::string_view lowerText, std::size_t pos, std::string_view lowe
     return at == end;
 }
 
+// ReplaceIgnoringCase, given the text lower-cased and `find` lower-case.
+// Lower-casing keeps every character's byte length, so positions in the
+// lower-cased copy are positions in the text.
+std::string ReplaceLowered(std::string_view text, std::string_view lowerText,
+                           std::string_view lowerFind, std::string_view replacement) {
+    std::string result;
+    std::size_t copied = 0;
+    std::size_t pos = 0;  // where a character starts
+    // Searching on behind the occurrence in the original text is searching on
+    // behind the inserted replacement in the new text.
+    for (std::size_t at = lowerText.find(lowerFind); at != std::string::npos;
+         at = lowerText.find(lowerFind, pos)) {
+        while (pos < at) {
+            pos += core::CharSize(lowerText, pos);
+        }
+        if (pos == at && OccursAt(lowerText, pos, lowerFind)) {
+            result.append(text.substr(copied, pos - copied));
+            result.append(replacement);
+            pos += lowerFind.size();
+            copied = pos;
+        } else if (pos == at) {
+            pos += core::CharSize(lowerText, pos);
+        }
+        // else the bytes matched from inside a character: on from the next one
+    }
+    result.append(text.substr(copied));
+    return result;
+}
+
 }  // namespace
 
 std::string ConvertToSlang(std::string_view text) {
     std::string result(text);
+    // The rows are lower-case, so a row that the lower-cased text lacks
+    // changes nothing and is passed over; most rows are, in most texts.
+    std::string lower = core::ToLower(result);
     for (const SlangRow& row : kSlang) {
-        result = ReplaceIgnoringCase(result, row.find, row.replacement);
+        if (lower.find(row.find) != std::string::npos) {
+            result = ReplaceLowered(result, lower, row.find, row.replacement);
+            lower = core::ToLower(result);
+        }
     }
     return result;
 }
@@ -58,27 +93,7 @@ std::string ReplaceIgnoringCase(std::string_view text, std::string_view find,
         // Every position would match, and the scan would never end.
         return std::string(text);
     }
-    // Lower-casing keeps every character's byte length, so positions in the
-    // lower-cased copy are positions in the text.
-    const std::string lowerText = core::ToLower(text);
-    const std::string lowerFind = core::ToLower(find);
-    std::string result;
-    std::size_t copied = 0;
-    std::size_t pos = 0;
-    // Searching on behind the occurrence in the original text is searching on
-    // behind the inserted replacement in the new text.
-    while (pos < text.size()) {
-        if (OccursAt(lowerText, pos, lowerFind)) {
-            result.append(text.substr(copied, pos - copied));
-            result.append(replacement);
-            pos += lowerFind.size();
-            copied = pos;
-        } else {
-            pos += core::CharSize(lowerText, pos);
-        }
-    }
-    result.append(text.substr(copied));
-    return result;
+    return ReplaceLowered(text, core::ToLower(text), core::ToLower(find), replacement);
 }
 
 }  // namespace effects

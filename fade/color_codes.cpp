@@ -13,10 +13,6 @@ int ReadTwoDigits(const std::string& hex, std::size_t pos) {
     return *core::HexDigitValue(hex[pos]) * 16 + *core::HexDigitValue(hex[pos + 1]);
 }
 
-bool IsByte(std::int16_t component) {
-    return component >= 0 && component <= 255;
-}
-
 }  // namespace
 
 std::string ColorToHex(std::int32_t value) {

@@ -19,6 +19,11 @@ struct Components {
     friend bool operator==(const Components&, const Components&) = default;
 };
 
+// Whether a component lies in 0..255, where it takes two hex digits.
+constexpr bool IsByte(std::int16_t component) {
+    return component >= 0 && component <= 255;
+}
+
 // The value's two's-complement bit pattern in upper-case hex, padded with
 // zeros to six digits; longer texts come back whole.
 std::string ColorToHex(std::int32_t value);

@@ -50,8 +50,7 @@ std::string FadeColors(std::int16_t count, std::span<const ColorValue> colors,
     }
     if (count == 1) {
         const Components color = SplitColorHex(colors[0]);
-        return "<Font Color=#" + HtmlColorHex(color.red, color.green, color.blue) + ">" +
-               std::string(text);
+        return ColorTag(color.red, color.green, color.blue) + std::string(text);
     }
     std::vector<Components> split;
     split.reserve(static_cast<std::size_t>(count));

@@ -1,6 +1,7 @@
 #include "fade/fade_piece.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "core/round.h"
@@ -10,11 +11,10 @@ namespace fade {
 
 namespace {
 
-constexpr std::string_view kTagOpen = "<Font Color=#";
 constexpr std::string_view kWavyTags[] = {"<sup>", "</sup>", "<sub>", "</sub>"};
 
-// "<Font Color=#", six digits and ">".
-constexpr std::size_t kColorTagSize = 20;
+// The color tag with its six digits and ">".
+constexpr std::size_t kColorTagSize = kColorTagOpen.size() + 7;
 
 // One component along a piece of m characters.
 template <typename Real>
@@ -23,6 +23,7 @@ class Channel {
     Channel(std::int16_t from, std::int16_t to, std::int32_t length)
         : start_(static_cast<Real>(from)),
           step_(static_cast<Real>(to - from) / static_cast<Real>(length)),
+          inverseStep_(step_ == 0 ? 0 : 1.0 / static_cast<double>(step_)),
           length_(length) {}
 
     // The component of character k. Each operation is rounded to Real on its
@@ -34,37 +35,39 @@ class Channel {
         return static_cast<std::int16_t>(core::RoundToInt32(sum));
     }
 
-    // The first character after k whose component differs from character
-    // k's, or length + 1. Rounding is monotonic, so At(k) is monotonic in k
-    // and a component runs unchanged from one change to the next: a search
-    // finds the change without computing the characters in between.
-    std::int32_t NextChange(std::int32_t k) const {
-        const std::int16_t value = At(k);
-        std::int32_t same = k;
-        std::int32_t differs = length_ + 1;
-        for (std::int32_t stride = 1; same + stride <= length_; stride *= 2) {
-            if (At(same + stride) != value) {
-                differs = same + stride;
-                break;
-            }
-            same += stride;
+    // The first character after k whose component may differ from `value`,
+    // character k's, or length + 1. Rounding is monotonic, so At(k) is
+    // monotonic in k and a component runs unchanged from one change to the
+    // next. A component that changes at about every character is computed
+    // for each; for the others the change is guessed from where the line
+    // crosses the next half, then moved to the exact character by At itself.
+    std::int32_t NextChange(std::int32_t k, std::int16_t value) const {
+        if (step_ == 0) {
+            return length_ + 1;
         }
-        while (differs - same > 1) {
-            const std::int32_t middle = same + (differs - same) / 2;
-            (At(middle) == value ? same : differs) = middle;
+        if (step_ >= Real(1) || step_ <= Real(-1)) {
+            return k + 1;
         }
-        return differs;
+        const double half = value + (step_ > 0 ? 0.5 : -0.5);
+        const double guess = (half - static_cast<double>(start_)) * inverseStep_;
+        std::int32_t j = guess < k + 1      ? k + 1
+                         : guess >= length_ ? length_ + 1
+                                            : static_cast<std::int32_t>(guess) + 1;
+        while (j <= length_ && At(j) == value) {
+            ++j;
+        }
+        while (j > k + 1 && At(j - 1) != value) {
+            --j;
+        }
+        return j;
     }
 
   private:
     Real start_;
     Real step_;
+    double inverseStep_;  // only for guessing where a component changes
     std::int32_t length_;
 };
-
-bool IsByte(std::int16_t component) {
-    return component >= 0 && component <= 255;
-}
 
 bool AllBytes(Components a, Components b) {
     return IsByte(a.red) && IsByte(a.green) && IsByte(a.blue) && IsByte(b.red) && IsByte(b.green) &&
@@ -92,9 +95,7 @@ void AppendWideSegments(std::string& out, std::string_view piece, std::int32_t c
     std::size_t pos = 0;
     for (std::int32_t k = 1; k <= charCount; ++k) {
         const std::size_t size = core::CharSize(piece, pos);
-        out += kTagOpen;
-        out += HtmlColorHex(channels[0].At(k), channels[1].At(k), channels[2].At(k));
-        out += '>';
+        out += ColorTag(channels[0].At(k), channels[1].At(k), channels[2].At(k));
         if (wavyOn) {
             out += NextWavyTag(counter);
         }
@@ -104,6 +105,13 @@ void AppendWideSegments(std::string& out, std::string_view piece, std::int32_t c
 }
 
 }  // namespace
+
+std::string ColorTag(std::int16_t red, std::int16_t green, std::int16_t blue) {
+    std::string tag(kColorTagOpen);
+    tag += HtmlColorHex(red, green, blue);
+    tag += '>';
+    return tag;
+}
 
 template <typename Real>
 void AppendFadePiece(std::string& out, std::string_view piece, std::size_t charCount,
@@ -131,24 +139,47 @@ void AppendFadePiece(std::string& out, std::string_view piece, std::size_t charC
     char* p = out.data() + oldSize;
     const char* text = piece.data();
 
-    // The color tag is rewritten only where a component changes.
-    char tag[kColorTagSize];
-    std::memcpy(tag, kTagOpen.data(), kTagOpen.size());
-    tag[kColorTagSize - 1] = '>';
-    std::int32_t nextChange[3] = {1, 1, 1};
+    // The color tag lives in three words, rebuilt only where a component
+    // changes and stored whole for every character: "<Font Co", "lor=#RRG"
+    // and "GBB>". (Building it in memory and copying it out would make every
+    // copy wait for the bytes just written.)
+    static_assert(std::endian::native == std::endian::little);
+    std::uint64_t head = 0;
+    std::uint64_t middle = 0;
+    std::memcpy(&head, kColorTagOpen.data(), 8);
+    std::memcpy(&middle, kColorTagOpen.data() + 8, 5);
+    std::uint32_t tail = 0;
+    // Per component: its two digits as they lie in memory, and the next
+    // character where it may change.
+    std::uint16_t red = 0;
+    std::uint16_t green = 0;
+    std::uint16_t blue = 0;
+    std::int32_t redChange = 1;
+    std::int32_t greenChange = 1;
+    std::int32_t blueChange = 1;
     std::int32_t nextAny = 1;
+    const auto update = [](const Channel<Real>& channel, std::int32_t k, std::uint16_t& digits,
+                           std::int32_t& change) {
+        if (change == k) {
+            const std::int16_t value = channel.At(k);
+            std::memcpy(&digits, kByteHex[static_cast<std::uint8_t>(value)].data(), 2);
+            change = channel.NextChange(k, value);
+        }
+    };
 
     for (std::int32_t k = 1; k <= m; ++k) {
         if (k == nextAny) {
-            for (int c = 0; c < 3; ++c) {
-                if (nextChange[c] == k) {
-                    WriteByteHex(tag + kTagOpen.size() + 2 * c, channels[c].At(k));
-                    nextChange[c] = channels[c].NextChange(k);
-                }
-            }
-            nextAny = std::min({nextChange[0], nextChange[1], nextChange[2]});
+            update(channels[0], k, red, redChange);
+            update(channels[1], k, green, greenChange);
+            update(channels[2], k, blue, blueChange);
+            nextAny = std::min({redChange, greenChange, blueChange});
+            middle = (middle & 0xFF'FFFF'FFFFull) | std::uint64_t{red} << 40 |
+                     std::uint64_t{green & 0xFFu} << 56;
+            tail = std::uint32_t{green} >> 8 | std::uint32_t{blue} << 8 | std::uint32_t{'>'} << 24;
         }
-        std::memcpy(p, tag, kColorTagSize);
+        std::memcpy(p, &head, 8);
+        std::memcpy(p + 8, &middle, 8);
+        std::memcpy(p + 16, &tail, 4);
         p += kColorTagSize;
         if (wavyOn) {
             const std::string_view wavyTag = NextWavyTag(counter);

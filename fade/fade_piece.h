@@ -13,6 +13,11 @@ namespace fade {
 inline constexpr std::int16_t kWavyOn = -1;
 inline constexpr std::int16_t kWavyOff = 0;
 
+// The tag that sets the color of what follows it: "<Font Color=#RRGGBB>",
+// the components written as HtmlColorHex writes them.
+inline constexpr std::string_view kColorTagOpen = "<Font Color=#";
+std::string ColorTag(std::int16_t red, std::int16_t green, std::int16_t blue);
+
 // The wavy counter of one fade call. It starts at 0 and runs on across the
 // pieces of the call: 1 "<sup>", 2 "</sup>", 3 "<sub>", 4 "</sub>", then 1 again.
 struct WavyCounter {

@@ -2,6 +2,7 @@
 
 #include "fade/color_codes.h"
 #include "fade/color_helpers.h"
+#include "fade/fade_piece.h"
 
 namespace fade {
 
@@ -43,11 +44,9 @@ std::string RichTextToHtml(platform::RichTextControl& control, std::int16_t firs
         if (selColor != color || i == first) {
             // Blue lies in the 16-bit range for every 32-bit value.
             const Rgb rgb = ColorToRgb(selColor);
-            html += "<Font Color=#";
-            html += HtmlColorHex(static_cast<std::int16_t>(rgb.red),
-                                 static_cast<std::int16_t>(rgb.green),
-                                 static_cast<std::int16_t>(rgb.blue));
-            html += '>';
+            html +=
+                ColorTag(static_cast<std::int16_t>(rgb.red), static_cast<std::int16_t>(rgb.green),
+                         static_cast<std::int16_t>(rgb.blue));
             color = selColor;
         }
         std::string selFont = control.SelFontName();

@@ -8,6 +8,8 @@ namespace preview {
 
 namespace {
 
+constexpr std::size_t kMaxLineLength = 32767;
+
 // Characters as code points; a byte that is not well-formed UTF-8 gets a
 // number above the Unicode range, so it survives the round trip.
 constexpr char32_t kRawByte = 0x110000;
@@ -36,6 +38,18 @@ std::string Encode(std::u32string_view chars) {
     return text;
 }
 
+// How many characters the text has once every occurrence in it is replaced
+// once, left to right.
+std::size_t LengthAfterOnePass(std::u32string_view text, std::u32string_view target,
+                               std::size_t withLength) {
+    std::size_t length = text.size();
+    for (std::size_t at = text.find(target); at != text.npos;
+         at = text.find(target, at + target.size())) {
+        length = length - target.size() + withLength;
+    }
+    return length;
+}
+
 }  // namespace
 
 std::string ReplaceAll(std::string_view text, std::string_view find, std::string_view replacement,
@@ -52,6 +66,13 @@ std::string ReplaceAll(std::string_view text, std::string_view find, std::string
     // text can go back to the front of it cheaply.
     std::u32string done;
     std::u32string todo = Decode(text);
+    // Searching again can go on without end ("aab" with "ab" -> "bbaa" grows
+    // forever), so it stops once the text passes the longer of a chat line
+    // (32,767 characters) and what one pass over the text gives, or once as
+    // many replacements were made; the rest of the text then stays as it is.
+    const std::size_t bound =
+        std::max<std::size_t>(kMaxLineLength, LengthAfterOnePass(todo, target, with.size()));
+    std::size_t replacements = 0;
     std::reverse(todo.begin(), todo.end());
     std::size_t floor = 0;  // no occurrence may begin before this in `done`
     while (!todo.empty()) {
@@ -62,6 +83,7 @@ std::string ReplaceAll(std::string_view text, std::string_view find, std::string
         }
         events.ProcessPendingEvents();
         done.resize(done.size() - target.size());
+        ++replacements;
         if (rescan) {
             // The replacement and the characters before it that could form
             // an occurrence with it are read again.
@@ -70,11 +92,15 @@ std::string ReplaceAll(std::string_view text, std::string_view find, std::string
                 todo.push_back(done.back());
                 done.pop_back();
             }
+            if (replacements >= bound || done.size() + todo.size() > bound) {
+                break;
+            }
         } else {
             done += with;
             floor = done.size();
         }
     }
+    done.append(todo.rbegin(), todo.rend());
     return Encode(done);
 }
 

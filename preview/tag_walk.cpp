@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "core/round.h"
 #include "core/utf8.h"
 #include "preview/hex_number.h"
 
@@ -11,22 +10,37 @@ namespace preview {
 
 namespace {
 
-std::int32_t HexPairValue(std::string_view digits, std::size_t first) {
-    return core::RoundToInt32(HexToNumber(core::CharSubstr(digits, first, 2)));
+// The value of one character as a hex digit, upper-cased first; only one of
+// the 22 ASCII digits has one.
+std::int32_t DigitValue(std::string_view character) {
+    const char c = character.size() == 1 && character[0] >= 'a' && character[0] <= 'z'
+                       ? static_cast<char>(character[0] - 'a' + 'A')
+                       : character[0];
+    return character.size() == 1 ? HexDigitValue({&c, 1}) : 0;
 }
 
 // The color of a font color tag: up to six characters after the first "#",
-// red from the first two, green from the next two, blue from the last two.
-// A tag without "#" names no color we can read.
+// red from the first two, green from the next two, blue from the last two,
+// each pair read as HexToNumber reads it (a whole number below 256 is exact
+// in a float, so the digits simply add up). A tag without "#" names no color
+// we can read.
 std::optional<std::int32_t> ReadColor(std::string_view tag) {
     const std::size_t hash = tag.find('#');
     if (hash == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view digits = core::CharSubstr(tag.substr(hash + 1), 0, 6);
-    const std::size_t count = core::CharCount(digits);
-    return HexPairValue(digits, 0) + 256 * HexPairValue(digits, 2) +
-           65536 * HexPairValue(digits, count > 2 ? count - 2 : 0);
+    const std::string_view rest = tag.substr(hash + 1);
+    std::int32_t digits[6] = {};
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < rest.size() && count < 6; ++count) {
+        const std::size_t size = core::CharSize(rest, pos);
+        digits[count] = DigitValue(rest.substr(pos, size));
+        pos += size;
+    }
+    const auto pair = [&](std::size_t first) {
+        return first + 1 < count ? digits[first] * 16 + digits[first + 1] : digits[first];
+    };
+    return pair(0) + 256 * pair(2) + 65536 * pair(count > 2 ? count - 2 : 0);
 }
 
 // The name between the first double quote and the next one, or the end of
@@ -40,7 +54,17 @@ std::optional<std::string_view> ReadFace(std::string_view tag) {
     return rest.substr(0, rest.find('"'));
 }
 
-void ActOnTag(std::string_view tag, TagTarget& target) {
+// Acts on the text of a tag, whose names count without regard to case.
+// Lower-casing keeps every character's length, so only what is compared
+// needs it: the front of the tag, up to the longest name ("font color"), and
+// a face's name; a color's digits read the same in either case. `lowered` is
+// a buffer the walk reuses.
+void ActOnTag(std::string_view tag, TagTarget& target, std::string& lowered) {
+    constexpr std::size_t kLongestName = 10;
+    lowered.clear();
+    core::AppendLower(lowered, tag.substr(0, kLongestName));
+    // The whole tag when it is no longer than a name.
+    const std::string_view front = lowered;
     static constexpr struct {
         std::string_view text;
         void (TagTarget::*set)(bool);
@@ -52,24 +76,26 @@ void ActOnTag(std::string_view tag, TagTarget& target) {
         {"s", &TagTarget::Strikethru, true}, {"/s", &TagTarget::Strikethru, false},
     };
     for (const auto& style : kStyles) {
-        if (tag == style.text) {
+        if (front == style.text) {
             (target.*style.set)(style.on);
             return;
         }
     }
-    if (tag == "sup") {
+    if (front == "sup") {
         target.Shift(-1);
-    } else if (tag == "sub") {
+    } else if (front == "sub") {
         target.Shift(1);
-    } else if (tag == "/sup" || tag == "/sub") {
+    } else if (front == "/sup" || front == "/sub") {
         target.Shift(0);
-    } else if (tag.starts_with("font color")) {
+    } else if (front.starts_with("font color")) {
         if (const auto color = ReadColor(tag)) {
             target.Color(*color);
         }
-    } else if (tag.starts_with("font face")) {
+    } else if (front.starts_with("font face")) {
         if (const auto face = ReadFace(tag)) {
-            target.Face(*face);
+            lowered.clear();
+            core::AppendLower(lowered, *face);
+            target.Face(lowered);
         }
     }
 }
@@ -77,6 +103,7 @@ void ActOnTag(std::string_view tag, TagTarget& target) {
 }  // namespace
 
 void WalkFadedText(std::string_view text, TagTarget& target, LineBreaks lineBreaks) {
+    std::string lowered;
     std::size_t pos = 0;
     // Once no ">" is left, no later "<" needs a search for one.
     bool closeLeft = true;
@@ -86,7 +113,7 @@ void WalkFadedText(std::string_view text, TagTarget& target, LineBreaks lineBrea
             const std::size_t close = text.find('>', pos + 1);
             closeLeft = close != std::string_view::npos;
             if (closeLeft) {
-                ActOnTag(core::ToLower(text.substr(pos + 1, close - pos - 1)), target);
+                ActOnTag(text.substr(pos + 1, close - pos - 1), target, lowered);
                 pos = close + 1;
                 continue;
             }

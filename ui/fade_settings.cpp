@@ -1,22 +1,22 @@
 #include "ui/fade_settings.h"
 
-#include "fade/fade_four.h"
-#include "fade/fade_three.h"
-#include "fade/fade_two.h"
+#include <span>
+
+#include "fade/fade_by_count.h"
 
 namespace ui {
 
 std::string FadeWithSettings(const FadeSettings& settings, std::string_view text, std::int16_t wavy,
                              platform::EventLoop& events) {
-    const auto& c = settings.colors;
-    switch (settings.count) {
-        case 1:
-            return fade::FadeTwoColors(c[0], c[1], text, wavy);
-        case 2:
-            return fade::FadeThreeColors(c[0], c[1], c[2], text, wavy);
-        default:
-            return fade::FadeFourColors(c[0], c[1], c[2], c[3], text, wavy, events);
+    // A count of 1 or 2 fades through two or three colors, any other all four.
+    const std::size_t colors = settings.count == 1 || settings.count == 2
+                                   ? static_cast<std::size_t>(settings.count) + 1
+                                   : settings.colors.size();
+    std::array<fade::Components, 4> split{};
+    for (std::size_t i = 0; i < colors; ++i) {
+        split[i] = fade::SplitColorHex(settings.colors[i]);
     }
+    return fade::FadeByColorCount(std::span(split).first(colors), text, wavy, events);
 }
 
 }  // namespace ui

@@ -15,21 +15,4 @@ inline constexpr int kExitUsage = 2;
 int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& out,
            std::ostream& err);
 
-// Reads standard input line by line and hands each line, without its line
-// ending ("\n" or "\r\n"), to `eachLine`; a last line without a newline
-// counts. Stops at the first line for which `eachLine` returns false.
-template <typename EachLine>
-bool ForEachInputLine(std::istream& in, EachLine eachLine) {
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (!eachLine(line)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace cli

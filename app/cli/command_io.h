@@ -5,28 +5,53 @@
 #include <optional>
 #include <ostream>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "app/cli/command_args.h"
+
 namespace cli {
 
-// A mistake in a command's arguments: reported with the command's usage.
-class UsageError : public std::runtime_error {
+// Runs a command: reads its arguments (see ReadCommandArgs) and hands them to
+// `run`. Asked for help, it writes `usage` to `out` instead; a UsageError,
+// from the reading or from `run`, is written to `err` as "fader NAME: what
+// is wrong", a blank line and the usage, and gives kExitUsage.
+int RunCommand(std::string_view name, std::string_view usage, std::span<const std::string> args,
+               std::span<const OptionSpec> options, std::size_t maxOperands, std::ostream& out,
+               std::ostream& err, const std::function<int(const CommandArgs&)>& run);
+
+// Standard input, read in blocks of what is there and handed out line by
+// line. Before it waits for more input it calls `beforeWaiting` (the caller
+// writes out what it has, so that output keeps up with typed lines).
+class InputLines {
   public:
-    using std::runtime_error::runtime_error;
+    InputLines(std::istream& in, std::function<void()> beforeWaiting)
+        : in_(in), beforeWaiting_(std::move(beforeWaiting)) {}
+
+    // The next line without its ending ("\n" or "\r\n"); a last line without
+    // a newline counts. Nothing once the input is read. The line stays valid
+    // until the next call.
+    std::optional<std::string_view> Next();
+
+  private:
+    std::istream& in_;
+    std::function<void()> beforeWaiting_;
+    std::string buffer_;
+    std::size_t begin_ = 0;  // the unread part of buffer_ starts here
+    bool ended_ = false;
 };
 
-// Whether "--help" or "-h" stands among the arguments before any "--".
-bool AsksForHelp(std::span<const std::string> args);
+// Appends convert(text) to the output.
+using Conversion = std::function<void(std::string_view text, std::string& output)>;
 
 // Writes convert(text) and a newline when a text is given, and otherwise
-// converts each line of `in` to one output line. A conversion that throws
-// std::overflow_error stops the run with a message on `err` made of the
-// command's name, "the text" or "line N", and `overflow` (what is wrong with
-// it); the status is then kExitUsage, else kExitOk.
+// converts each line of `in` to one output line; output goes out in large
+// blocks, and whenever the input has to be waited for. A conversion that throws std::overflow_error
+// stops the run after the lines before it, with a message on `err` made of the command's name, "the
+// text" or "line N", and `overflow` (what is wrong with it); the status is then kExitUsage, else
+// kExitOk.
 int ConvertTextOrLines(const std::optional<std::string>& text, std::istream& in, std::ostream& out,
                        std::ostream& err, std::string_view command, std::string_view overflow,
-                       const std::function<std::string(std::string_view)>& convert);
+                       const Conversion& convert);
 
 }  // namespace cli

@@ -55,60 +55,28 @@ constexpr std::array<NamedEffect, 5> kEffects = {{
     {"count", Count},
 }};
 
-struct EffectOptions {
-    Effect effect = nullptr;
-    std::optional<std::string> text;
-};
-
-EffectOptions ParseEffectOptions(std::span<const std::string> args) {
-    EffectOptions options;
-    bool optionsEnded = false;
-    bool named = false;
-    for (const std::string& arg : args) {
-        if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            if (arg != "--") {
-                throw UsageError("unknown option '" + arg + "'");
-            }
-            optionsEnded = true;
-        } else if (!named) {
-            const auto found = std::find_if(kEffects.begin(), kEffects.end(),
-                                            [&arg](const NamedEffect& e) { return e.name == arg; });
-            if (found == kEffects.end()) {
-                throw UsageError("unknown effect '" + arg + "'");
-            }
-            options.effect = found->apply;
-            named = true;
-        } else if (!options.text) {
-            options.text = arg;
-        } else {
-            throw UsageError("give the text as one argument (quote it): '" + arg +
-                             "' is one too many");
-        }
-    }
-    if (!named) {
-        throw UsageError("name the effect to apply");
-    }
-    return options;
-}
-
 }  // namespace
 
 int RunEffectCommand(std::span<const std::string> args, std::istream& in, std::ostream& out,
                      std::ostream& err) {
-    if (AsksForHelp(args)) {
-        out << kEffectUsage;
-        return kExitOk;
-    }
-    EffectOptions options;
-    try {
-        options = ParseEffectOptions(args);
-    } catch (const UsageError& error) {
-        err << "fader effect: " << error.what() << "\n\n" << kEffectUsage;
-        return kExitUsage;
-    }
-
-    return ConvertTextOrLines(options.text, in, out, err, "effect", "has more than 32767 words",
-                              options.effect);
+    return RunCommand("effect", kEffectUsage, args, {}, 2, out, err, [&](const auto& read) {
+        if (read.operands.empty()) {
+            throw UsageError("name the effect to apply");
+        }
+        const std::string& name = read.operands[0];
+        const auto found = std::find_if(kEffects.begin(), kEffects.end(),
+                                        [&name](const NamedEffect& e) { return e.name == name; });
+        if (found == kEffects.end()) {
+            throw UsageError("unknown effect '" + name + "'");
+        }
+        const std::optional<std::string> text =
+            read.operands.size() > 1 ? std::optional(read.operands[1]) : std::nullopt;
+        return ConvertTextOrLines(
+            text, in, out, err, "effect", "has more than 32767 words",
+            [apply = found->apply](std::string_view line, std::string& output) {
+                output += apply(line);
+            });
+    });
 }
 
 }  // namespace cli

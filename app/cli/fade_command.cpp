@@ -1,5 +1,6 @@
 #include "app/cli/fade_command.h"
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -8,11 +9,9 @@
 #include "app/cli/color_list.h"
 #include "app/cli/command_io.h"
 #include "app/cli/console.h"
-#include "fade/fade_four.h"
+#include "fade/fade_by_count.h"
 #include "fade/fade_multi.h"
 #include "fade/fade_piece.h"
-#include "fade/fade_three.h"
-#include "fade/fade_two.h"
 #include "fade/text_length.h"
 
 namespace cli {
@@ -39,97 +38,71 @@ constexpr const char* kFadeUsage =
     "\n"
     "example: fader fade --colors '#000000,#0000FF' hello\n";
 
+constexpr std::array<OptionSpec, 3> kFadeOptions = {{
+    {"--colors", "a list of colors"},
+    {"--wavy", ""},
+    {"--any", ""},
+}};
+
 struct FadeOptions {
-    std::vector<fade::ColorValue> colors;
-    bool wavy = false;
+    // Split once, as every fade splits its color values.
+    std::vector<fade::Components> colors;
+    std::int16_t wavy = fade::kWavyOff;
     bool any = false;
-    std::optional<std::string> text;
 };
 
-FadeOptions ParseFadeOptions(std::span<const std::string> args) {
+FadeOptions ReadFadeOptions(const CommandArgs& args) {
     FadeOptions options;
     std::optional<std::string> colorList;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            if (arg == "--") {
-                optionsEnded = true;
-            } else if (arg == "--wavy") {
-                options.wavy = true;
-            } else if (arg == "--any") {
-                options.any = true;
-            } else if (arg == "--colors") {
-                if (i + 1 == args.size()) {
-                    throw UsageError("--colors needs a list of colors");
-                }
-                colorList = args[++i];
-            } else if (arg.rfind("--colors=", 0) == 0) {
-                colorList = arg.substr(9);
-            } else {
-                throw UsageError("unknown option '" + arg + "'");
-            }
-        } else if (!options.text) {
-            options.text = arg;
+    for (const auto& [name, value] : args.options) {
+        if (name == "--colors") {
+            colorList = value;
+        } else if (name == "--wavy") {
+            options.wavy = fade::kWavyOn;
         } else {
-            throw UsageError("give the text as one argument (quote it): '" + arg +
-                             "' is one too many");
+            options.any = true;
         }
     }
     if (!colorList) {
         throw UsageError("--colors is required");
     }
+    std::vector<fade::ColorValue> values;
     try {
-        options.colors = ParseColorList(*colorList);
+        values = ParseColorList(*colorList);
     } catch (const std::invalid_argument& error) {
         throw UsageError(error.what());
     }
-    if (options.colors.size() < 2 || options.colors.size() > 10) {
-        throw UsageError("give two to ten colors, not " + std::to_string(options.colors.size()));
+    if (values.size() < 2 || values.size() > 10) {
+        throw UsageError("give two to ten colors, not " + std::to_string(values.size()));
+    }
+    for (const fade::ColorValue value : values) {
+        options.colors.push_back(fade::SplitColorHex(value));
     }
     return options;
 }
 
-std::string Fade(const FadeOptions& options, std::string_view text, std::ostream& err) {
-    const std::int16_t wavy = options.wavy ? fade::kWavyOn : fade::kWavyOff;
-    const auto& c = options.colors;
+std::string Fade(const FadeOptions& options, std::string_view text) {
     NoEvents events;
-    if (!options.any) {
-        switch (c.size()) {
-            case 2:
-                return fade::FadeTwoColors(c[0], c[1], text, wavy);
-            case 3:
-                return fade::FadeThreeColors(c[0], c[1], c[2], text, wavy);
-            case 4:
-                return fade::FadeFourColors(c[0], c[1], c[2], c[3], text, wavy, events);
-            default:
-                break;
-        }
+    if (!options.any && options.colors.size() <= 4) {
+        return fade::FadeByColorCount(options.colors, text, options.wavy, events);
     }
-    ErrorStreamMessages messages(err);
-    return fade::FadeColors(static_cast<std::int16_t>(c.size()), c, text, wavy, events, messages);
+    return fade::FadeThroughColors(options.colors, text, options.wavy, events);
 }
 
 }  // namespace
 
 int RunFadeCommand(std::span<const std::string> args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
-    if (AsksForHelp(args)) {
-        out << kFadeUsage;
-        return kExitOk;
-    }
-    FadeOptions options;
-    try {
-        options = ParseFadeOptions(args);
-    } catch (const UsageError& error) {
-        err << "fader fade: " << error.what() << "\n\n" << kFadeUsage;
-        return kExitUsage;
-    }
-
-    const std::string overflow =
-        "is longer than " + std::to_string(fade::kMaxTextLength) + " characters";
-    return ConvertTextOrLines(options.text, in, out, err, "fade", overflow,
-                              [&](std::string_view text) { return Fade(options, text, err); });
+    return RunCommand("fade", kFadeUsage, args, kFadeOptions, 1, out, err, [&](const auto& read) {
+        const FadeOptions options = ReadFadeOptions(read);
+        const std::optional<std::string> text =
+            read.operands.empty() ? std::nullopt : std::optional(read.operands[0]);
+        const std::string overflow =
+            "is longer than " + std::to_string(fade::kMaxTextLength) + " characters";
+        return ConvertTextOrLines(
+            text, in, out, err, "fade", overflow,
+            [&](std::string_view line, std::string& output) { output += Fade(options, line); });
+    });
 }
 
 }  // namespace cli

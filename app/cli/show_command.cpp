@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/cli/cli.h"
+#include "app/cli/command_io.h"
 #include "app/cli/console.h"
 #include "core/utf8.h"
 #include "platform/drawing_surface.h"
@@ -46,7 +47,10 @@ struct Pen {
 // of "<sup>" and "<sub>" are beyond a terminal and left out.
 class TerminalSurface : public platform::DrawingSurface {
   public:
-    TerminalSurface(std::ostream& out, ShowOutput output) : out_(out), output_(output) {}
+    explicit TerminalSurface(ShowOutput output) : output_(output) {}
+
+    // Where the next text is written.
+    void SetOutput(std::string& out) { out_ = &out; }
 
     platform::ScaleMode GetScaleMode() const override { return unit_; }
     void SetScaleMode(platform::ScaleMode mode) override { unit_ = mode; }
@@ -66,23 +70,20 @@ class TerminalSurface : public platform::DrawingSurface {
         return static_cast<double>(core::CharCount(text));
     }
 
-    // Ends the text's last line.
-    void EndText() {
-        ResetPen();
-        out_ << '\n';
-    }
+    // Ends the text: the terminal goes back to its own settings.
+    void EndText() { ResetPen(); }
 
   private:
     void ResetPen() {
         if (shown_) {
-            out_ << "\x1b[0m";
+            *out_ += "\x1b[0m";
             shown_.reset();
         }
     }
     void ShowPen();
     void WriteVisible(std::string_view character);
 
-    std::ostream& out_;
+    std::string* out_ = nullptr;
     ShowOutput output_;
     platform::ScaleMode unit_ = platform::ScaleMode::kPixels;
     Pen pen_;
@@ -96,7 +97,7 @@ void TerminalSurface::PrintTransparent(std::string_view text) {
     const long line = std::lround(y_ / preview::kLineHeight);
     if (line > line_) {
         ResetPen();
-        out_ << std::string(static_cast<std::size_t>(line - line_), '\n');
+        out_->append(static_cast<std::size_t>(line - line_), '\n');
         line_ = line;
     }
     if (output_ == ShowOutput::kColorTerminal) {
@@ -112,9 +113,19 @@ void TerminalSurface::ShowPen() {
         return;
     }
     const auto color = static_cast<std::uint32_t>(pen_.color);
-    out_ << "\x1b[0" << (pen_.bold ? ";1" : "") << (pen_.italic ? ";3" : "")
-         << (pen_.underline ? ";4" : "") << (pen_.strikethru ? ";9" : "") << ";38;2;"
-         << (color & 0xFF) << ';' << (color >> 8 & 0xFF) << ';' << (color >> 16 & 0xFF) << 'm';
+    std::string& out = *out_;
+    out += "\x1b[0";
+    out += pen_.bold ? ";1" : "";
+    out += pen_.italic ? ";3" : "";
+    out += pen_.underline ? ";4" : "";
+    out += pen_.strikethru ? ";9" : "";
+    out += ";38;2;";
+    out += std::to_string(color & 0xFF);
+    out += ';';
+    out += std::to_string(color >> 8 & 0xFF);
+    out += ';';
+    out += std::to_string(color >> 16 & 0xFF);
+    out += 'm';
     shown_ = pen_;
 }
 
@@ -122,7 +133,7 @@ void TerminalSurface::ShowPen() {
 // (an escape could rewrite the screen), so it is shown by its symbol.
 void TerminalSurface::WriteVisible(std::string_view character) {
     if (output_ == ShowOutput::kPlain) {
-        out_ << character;
+        *out_ += character;
         return;
     }
     const char32_t c = core::DecodeChar(character, 0);
@@ -136,7 +147,7 @@ void TerminalSurface::WriteVisible(std::string_view character) {
     } else {
         shown = character;
     }
-    out_ << shown;
+    *out_ += shown;
 }
 
 }  // namespace
@@ -152,43 +163,18 @@ ShowOutput DetectShowOutput(const std::ostream& out) {
 
 int RunShowCommand(std::span<const std::string> args, std::istream& in, std::ostream& out,
                    std::ostream& err, ShowOutput output) {
-    std::optional<std::string> text;
-    bool optionsEnded = false;
-    for (const std::string& arg : args) {
-        if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            if (arg == "--") {
-                optionsEnded = true;
-                continue;
-            }
-            if (arg == "--help" || arg == "-h") {
-                out << kShowUsage;
-                return kExitOk;
-            }
-            err << "fader show: unknown option '" << arg << "'\n\n" << kShowUsage;
-            return kExitUsage;
-        }
-        if (text) {
-            err << "fader show: give the text as one argument (quote it): '" << arg
-                << "' is one too many\n\n"
-                << kShowUsage;
-            return kExitUsage;
-        }
-        text = arg;
-    }
-
-    TerminalSurface surface(out, output);
-    NoEvents events;
-    const auto show = [&](std::string_view faded) {
-        preview::DrawFadedTextArial(surface, faded, events);
-        surface.EndText();
-        return true;
-    };
-    if (text) {
-        show(*text);
-    } else {
-        ForEachInputLine(in, show);
-    }
-    return kExitOk;
+    return RunCommand("show", kShowUsage, args, {}, 1, out, err, [&](const auto& read) {
+        const std::optional<std::string> text =
+            read.operands.empty() ? std::nullopt : std::optional(read.operands[0]);
+        TerminalSurface surface(output);
+        NoEvents events;
+        return ConvertTextOrLines(text, in, out, err, "show", "",
+                                  [&](std::string_view faded, std::string& shown) {
+                                      surface.SetOutput(shown);
+                                      preview::DrawFadedTextArial(surface, faded, events);
+                                      surface.EndText();
+                                  });
+    });
 }
 
 }  // namespace cli

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,78 @@ TEST(FaderEffect, AppliesTheNamedEffectToTheText) {
 TEST(FaderEffect, AppliesTheEffectToEachInputLine) {
     EXPECT_EQ(Fader({"effect", "count"}, "a b\r\n\nx y z").out, "2\n1\n3\n");
     EXPECT_EQ(Fader({"effect", "slang"}, "hello\nyour\n").out, "heiio\njo0r\n");
+}
+
+// Input is read, and output written, in blocks of many lines: lines that
+// cross a block's end, and one longer than a block, come through whole, and
+// the output goes out in few writes.
+TEST(FaderEffect, ReadsAndWritesInBlocks) {
+    class CountingBuffer : public std::stringbuf {
+      public:
+        int writes = 0;
+
+      protected:
+        std::streamsize xsputn(const char* s, std::streamsize n) override {
+            ++writes;
+            return std::stringbuf::xsputn(s, n);
+        }
+    };
+    std::string input;
+    std::string expected;
+    for (int words = 1; words <= 600; ++words) {
+        for (int i = 0; i < words; ++i) {
+            input += i == 0 ? "a" : " a";
+        }
+        input += words % 2 == 0 ? "\r\n" : "\n";
+        expected += std::to_string(words) + "\n";
+    }
+    input += std::string(100000, 'x');
+    expected += "1\n";
+
+    std::istringstream in(input);
+    CountingBuffer buffer;
+    std::ostream out(&buffer);
+    std::ostringstream err;
+    const std::vector<std::string> args = {"effect", "count"};
+    EXPECT_EQ(RunCli(args, in, out, err), kExitOk);
+    EXPECT_EQ(buffer.str(), expected);
+    // One write when the input runs dry, one for the last line, which only
+    // ends with the input: never one per line.
+    EXPECT_EQ(buffer.writes, 2);
+}
+
+// Lines typed one by one are answered one by one: what is converted is
+// written out before more input is waited for.
+TEST(FaderEffect, WritesEachLineBeforeWaitingForTheNext) {
+    class LineAtATime : public std::streambuf {
+      public:
+        LineAtATime(std::vector<std::string> lines, const std::ostringstream& out)
+            : lines_(std::move(lines)), out_(out) {}
+        std::vector<std::string> outputSeen;  // the output at each wait for input
+
+      protected:
+        int_type underflow() override {
+            outputSeen.push_back(out_.str());
+            if (next_ == lines_.size()) {
+                return traits_type::eof();
+            }
+            std::string& line = lines_[next_++];
+            setg(line.data(), line.data(), line.data() + line.size());
+            return traits_type::to_int_type(line[0]);
+        }
+
+      private:
+        std::vector<std::string> lines_;
+        std::size_t next_ = 0;
+        const std::ostringstream& out_;
+    };
+    std::ostringstream out;
+    LineAtATime typed({"a b\n", "c\n"}, out);
+    std::istream in(&typed);
+    std::ostringstream err;
+    const std::vector<std::string> args = {"effect", "count"};
+    EXPECT_EQ(RunCli(args, in, out, err), kExitOk);
+    EXPECT_EQ(typed.outputSeen, (std::vector<std::string>{"", "2\n", "2\n1\n"}));
 }
 
 TEST(FaderEffect, BadInputExitsWithTwo) {

@@ -64,6 +64,9 @@ TEST(FaderFade, BadInputExitsWithTwoAndNoPartialOutput) {
          "two to ten colors, not 11",
          ""},
         {{"fade", "--colours", "#000000,#000000", "x"}, "", "unknown option '--colours'", ""},
+        {{"fade", "--colors"}, "", "--colors needs a list of colors", ""},
+        // The value of an option is never read as an option.
+        {{"fade", "--colors", "-h", "x"}, "", "'-h' is not a color", ""},
         {{"fade", "--colors", "#000000,#000000", "a", "b"}, "", "one too many", ""},
         {{"fade", "--colors", "#000000,#000000", longLine}, "", "longer than 32767", ""},
         {{"fade", "--colors", "#000000,#000000,#000000"},

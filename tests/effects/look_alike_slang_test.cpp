@@ -80,6 +80,8 @@ TEST(ReplaceIgnoringCase, ReplacesEveryOccurrenceOnce) {
         {"", "a", "b", ""},
         {"aaa", "aa", "b", "ba"},  // left to right, occurrences do not overlap
         {"abb", "ab", "a", "ab"},  // the search goes on behind the replacement
+        // One pass always ends, even where searching again would grow forever.
+        {"aAB", "ab", "bbaa", "abbaa"},
         {"xAaY", "a", "", "xY"},
         {"ÉCOLE école", "école", "x", "x x"},  // Windows-1252 letters have case too
         {"Straße STRASSE", "ss", "_", "Straße STRA_E"},

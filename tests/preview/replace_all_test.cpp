@@ -54,6 +54,21 @@ TEST(ReplaceAll, LetsEventsRunBeforeEachReplacement) {
     EXPECT_EQ(ran, 1);
 }
 
+TEST(ReplaceAll, StopsSearchingAgainOnceTheTextPassesALine) {
+    // Each replacement forms a new occurrence one character longer than the
+    // last: "aab" -> "abbaa" -> "bbaabaa"... the "a"s pile up behind the "b"s.
+    platform::fake::EventLoop events;
+    const std::string grown = ReplaceAll("aab", "ab", "bbaa", events);
+    EXPECT_GT(grown.size(), 32767u);
+    EXPECT_LE(grown.size(), 32767u + 2);
+    const std::size_t firstA = grown.find('a');
+    EXPECT_EQ(grown.find_first_not_of('b'), firstA);
+    // Only the last occurrence formed is left: once "ab" it is not replaced.
+    EXPECT_EQ(grown.find("ab"), grown.rfind("ab"));
+    // Every replacement adds two characters to the three of the text.
+    EXPECT_EQ(events.passes(), (static_cast<int>(grown.size()) - 3) / 2);
+}
+
 TEST(ReplaceAll, ManyReplacementsInALongTextStayFast) {
     platform::fake::EventLoop events;
     const std::string text(200000, '\r');

@@ -1,0 +1,30 @@
+// The text effects with any text: each finishes, and those that map one
+// character at a time or count keep to what they promise.
+#include <stdexcept>
+#include <string>
+
+#include "core/utf8.h"
+#include "effects/count_words.h"
+#include "effects/flip_words.h"
+#include "effects/look_alike.h"
+#include "effects/nested_pre_text.h"
+#include "effects/slang.h"
+#include "fuzz/fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using fuzz::Require;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    effects::AccentLetters(text);
+    effects::ConvertToSlang(text);
+    const std::string flipped = effects::FlipWordLetters(text);
+    Require(text.empty() ? flipped.empty() : flipped.ends_with(' '));
+    const std::string nested = effects::NestedPreText(text);
+    Require(nested.size() >= text.size());
+    try {
+        Require(effects::CountWords(text) >= 1);
+    } catch (const std::overflow_error&) {
+        Require(text.size() > 32767);
+    }
+    return 0;
+}
