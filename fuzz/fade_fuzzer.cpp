@@ -28,13 +28,12 @@ bool IsHexDigit(char c) {
 
 // Checks the segments of `faded` against the characters of `text`.
 void RequireSegments(std::string_view faded, std::string_view text, bool wavyOn) {
-    static constexpr std::string_view kOpen = "<Font Color=#";
     static constexpr std::string_view kWavy[] = {"<sup>", "</sup>", "<sub>", "</sub>"};
     std::size_t pos = 0;
     std::size_t wavy = 0;
     for (const std::string_view character : core::SplitChars(text)) {
-        fuzz::Require(faded.substr(pos).starts_with(kOpen));
-        pos += kOpen.size();
+        fuzz::Require(faded.substr(pos).starts_with(fade::kColorTagOpen));
+        pos += fade::kColorTagOpen.size();
         const std::size_t digits = pos;
         while (pos < faded.size() && IsHexDigit(faded[pos])) {
             ++pos;
