@@ -11,7 +11,8 @@ bash scripts/sanitize.sh
 bash scripts/fuzz.sh 20
 # The x86_64 Windows build runs its test programs under wine64, in a Wine
 # session of their own: a virtual display, the build's prefix and one server.
-cmake/wine-session.sh ctest --test-dir build-win64 --output-on-failure
+# The load test (label "load", about ten minutes) runs with scripts/load.sh.
+cmake/wine-session.sh ctest --test-dir build-win64 --output-on-failure -LE load
 # The i686 build, the one the 32-bit chat client needs, runs its test programs
 # under Wine's 32-bit loader, which runs under qemu's user-mode emulation, in a
 # session and prefix of its own. Where the emulation cannot be set up, those
@@ -19,7 +20,7 @@ cmake/wine-session.sh ctest --test-dir build-win64 --output-on-failure
 rm -f build-win32/tests/e2e/latency.txt
 if probe=$(cmake/i386-emulation.sh /usr/lib/wine/wine --version 2>&1); then
     FADER_WINEPREFIX=$PWD/build-win32/wineprefix cmake/i386-emulation.sh \
-        cmake/wine-session.sh ctest --test-dir build-win32 --output-on-failure
+        cmake/wine-session.sh ctest --test-dir build-win32 --output-on-failure -LE load
 elif [ $? -eq 77 ]; then
     echo "SKIPPED: the i686 tests did not run. $probe"
 else
