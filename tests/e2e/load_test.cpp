@@ -1,14 +1,17 @@
 // Ten thousand lines typed at full speed into the stand-in client, in blocks
 // with fading switched on and off between them and the fader killed and
 // started again once: every line reaches the room exactly once, faded
-// exactly while the fader was attached; the client never waits on a line as
-// long as the hook's bound; the fader ends with the handles, window objects
-// and memory it had after warming up.
+// exactly while the fader was attached; no Enter waits in the client's
+// window hooks (timed there by enter_timer.dll) as long as the hook's bound;
+// the fader ends with the handles, window objects and memory it had after
+// warming up.
 //
 // A block is typed only once the click before it has taken effect (its
 // lines arrived and the shared block says attached or not), so which lines
 // are faded is known exactly: all of a block typed after START, none of a
-// block typed after STOP or after the kill.
+// block typed after STOP or after the kill. The kill comes in the middle of
+// a block: there the lines are faded up to one of them and as typed from
+// the next on, and the lines that arrived before the kill were faded.
 #include "platform/win32/windows_api.h"
 
 #include <psapi.h>
@@ -20,19 +23,23 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "hook/hook_protocol.h"
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/e2e/enter_timer.h"
 
 namespace e2e {
 namespace {
 
 constexpr int kBlocks = 20;
 constexpr int kLinesPerBlock = 500;
-// The fader is killed, while attached, after this block; the next block is
-// typed with no fader at all, and the fader is started again after it.
-constexpr int kKilledAfter = 8;
-constexpr int kRestartedBefore = kKilledAfter + 2;
+// The fader is killed in the middle of this block, while attached and busy,
+// once this many of its lines have arrived; the next block is typed with no
+// fader at all, and the fader is started again after it.
+constexpr int kKilledDuring = 8;
+constexpr std::size_t kArrivedBeforeKill = 250;
+constexpr int kRestartedBefore = kKilledDuring + 2;
 
 constexpr auto kBlockPatience = 180s;
 constexpr auto kHookBound = std::chrono::milliseconds(hook::kReportTimeoutMs);
@@ -147,6 +154,78 @@ class ProcessWatch {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+// Times every Enter the chat client takes from its queue: how long it waits
+// in the window hooks, the fader's among them, before the box handles it.
+class EnterTimer {
+  public:
+    EnterTimer() {
+        mapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                      sizeof(EnterTimes), kEnterTimesName);
+        if (mapping_ != nullptr) {
+            times_ = static_cast<EnterTimes*>(
+                MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, sizeof(EnterTimes)));
+        }
+        // The client loads the hook from the same path, so it must be a full one.
+        char path[MAX_PATH];
+        const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+        std::string file(path, length);
+        file.erase(file.find_last_of("\\/") + 1);
+        module_ = LoadLibraryA((file + kEnterTimerDllName).c_str());
+        if (module_ != nullptr) {
+            procedure_ = reinterpret_cast<HOOKPROC>(
+                reinterpret_cast<void*>(GetProcAddress(module_, kEnterTimerProcedureName)));
+        }
+    }
+    ~EnterTimer() {
+        if (hook_ != nullptr) {
+            UnhookWindowsHookEx(hook_);
+        }
+        if (times_ != nullptr) {
+            UnmapViewOfFile(times_);
+        }
+        if (mapping_ != nullptr) {
+            CloseHandle(mapping_);
+        }
+        if (module_ != nullptr) {
+            FreeLibrary(module_);
+        }
+    }
+    EnterTimer(const EnterTimer&) = delete;
+    EnterTimer& operator=(const EnterTimer&) = delete;
+
+    // Places the hook in front of every other on the window's thread. START
+    // puts the fader's hook in front, so this comes again after each START.
+    bool Arm(HWND window) {
+        if (hook_ != nullptr) {
+            UnhookWindowsHookEx(hook_);
+        }
+        hook_ = times_ == nullptr || procedure_ == nullptr
+                    ? nullptr
+                    : SetWindowsHookExA(WH_GETMESSAGE, procedure_, module_,
+                                        GetWindowThreadProcessId(window, nullptr));
+        return hook_ != nullptr;
+    }
+
+    // The waits timed since the last call, in milliseconds.
+    std::vector<double> Next() {
+        std::vector<double> waits;
+        const LONG timed = times_->count;
+        const LONG count = std::min(timed, EnterTimes::kCapacity);
+        for (; read_ < count; ++read_) {
+            waits.push_back(times_->micros[read_] / 1000.0);
+        }
+        return waits;
+    }
+
+  private:
+    HANDLE mapping_ = nullptr;
+    EnterTimes* times_ = nullptr;
+    HMODULE module_ = nullptr;
+    HOOKPROC procedure_ = nullptr;
+    HHOOK hook_ = nullptr;
+    LONG read_ = 0;
+};
+
 // How a block's lines came out, against the lines typed.
 struct Outcome {
     int exact = 0;      // arrived once, in the form expected, in order
@@ -200,17 +279,22 @@ Outcome Compare(const Lines& typed, const Lines& expected, const Lines& other,
     return outcome;
 }
 
-struct GapSummary {
+struct Spread {
     double median = 0;
+    double p99 = 0;
     double longest = 0;
 };
 
-GapSummary Summarize(std::vector<double> gaps) {
-    if (gaps.empty()) {
+Spread SpreadOf(std::vector<double> milliseconds) {
+    if (milliseconds.empty()) {
         return {};
     }
-    std::sort(gaps.begin(), gaps.end());
-    return {gaps[gaps.size() / 2], gaps.back()};
+    std::sort(milliseconds.begin(), milliseconds.end());
+    const auto at = [&](double share) {
+        return milliseconds[static_cast<std::size_t>(
+            share * static_cast<double>(milliseconds.size() - 1) + 0.5)];
+    };
+    return {at(0.5), at(0.99), milliseconds.back()};
 }
 
 class Load : public EndToEnd {
@@ -283,18 +367,19 @@ TEST_F(Load, EveryLineArrivesOnceFadedExactlyWhileAttached) {
     const auto began = Clock::now();
     auto watch = std::make_unique<ProcessWatch>(session.faderProgram().id());
     ASSERT_TRUE(watch->open());
+    EnterTimer timer;
+    ASSERT_TRUE(timer.Arm(session.input())) << kEnterTimerDllName << " beside the test program";
+    std::vector<double> attachedWaits;
+    std::vector<double> detachedWaits;
     std::vector<double> attachedGaps;
     std::vector<double> detachedGaps;
     int wrongLines = 0;
 
     for (int block = 0; block < kBlocks; ++block) {
-        const bool faderAlive = block <= kKilledAfter || block >= kRestartedBefore;
+        const bool faderAlive = block <= kKilledDuring || block >= kRestartedBefore;
         const bool attached = faderAlive && block % 2 == 0;
-        if (block == kKilledAfter + 1) {
-            session.faderProgram().Kill();
-            watch.reset();
-            ASSERT_FALSE(session.FaderAttached());
-        } else if (block == kRestartedBefore) {
+        const bool killedHere = block == kKilledDuring;
+        if (block == kRestartedBefore) {
             ASSERT_NO_FATAL_FAILURE(RestartFader());
             watch = std::make_unique<ProcessWatch>(session.faderProgram().id());
             ASSERT_TRUE(watch->open());
@@ -302,6 +387,7 @@ TEST_F(Load, EveryLineArrivesOnceFadedExactlyWhileAttached) {
         if (faderAlive) {
             if (attached) {
                 ASSERT_NO_FATAL_FAILURE(ClickStart());
+                ASSERT_TRUE(timer.Arm(session.input()));
             } else {
                 ASSERT_NO_FATAL_FAILURE(ClickStop());
             }
@@ -319,37 +405,72 @@ TEST_F(Load, EveryLineArrivesOnceFadedExactlyWhileAttached) {
             keys += '\r';
         }
         const auto typedAt = session.Type(keys);
-        const auto arrived = session.NextTimedLines(kLinesPerBlock, kBlockPatience);
+        auto arrived = session.NextTimedLines(killedHere ? kArrivedBeforeKill : kLinesPerBlock,
+                                              kBlockPatience);
+        if (killedHere) {
+            session.faderProgram().Kill();
+            watch.reset();
+            EXPECT_FALSE(session.FaderAttached());
+            const auto rest =
+                session.NextTimedLines(kLinesPerBlock - arrived.size(), kBlockPatience);
+            arrived.insert(arrived.end(), rest.begin(), rest.end());
+        }
         const auto took = Milliseconds(Clock::now() - typedAt).count();
 
+        // How long the client waited in the hooks on each Enter, and the
+        // time between two lines in the room, which holds that wait and all
+        // else the client and this machine did meanwhile.
+        const std::vector<double> waits = timer.Next();
+        EXPECT_EQ(waits.size(), arrived.size()) << "Enter keys timed in block " << block;
+        (attached ? attachedWaits : detachedWaits)
+            .insert((attached ? attachedWaits : detachedWaits).end(), waits.begin(), waits.end());
+        const Spread waited = SpreadOf(waits);
         Lines texts;
-        std::vector<double>& gaps = attached ? attachedGaps : detachedGaps;
-        double longest = 0;
-        std::size_t longestAt = 0;
+        std::vector<double> gaps;
         for (std::size_t i = 0; i < arrived.size(); ++i) {
             texts.push_back(arrived[i].text);
             const auto before = i == 0 ? typedAt : arrived[i - 1].at;
-            const double gap = Milliseconds(arrived[i].at - before).count();
-            gaps.push_back(gap);
-            if (gap > longest) {
-                longest = gap;
-                longestAt = i;
-            }
+            gaps.push_back(Milliseconds(arrived[i].at - before).count());
         }
-        const Outcome outcome =
-            attached ? Compare(typed, faded, typed, texts) : Compare(typed, typed, faded, texts);
+        (attached ? attachedGaps : detachedGaps)
+            .insert((attached ? attachedGaps : detachedGaps).end(), gaps.begin(), gaps.end());
+        // The lines faded: all of a block typed while attached, none of one
+        // typed while not; of the block the kill cuts, those before the line
+        // the fader last handled, at least all that arrived before the kill.
+        std::size_t fadedLines = attached ? typed.size() : 0;
+        if (killedHere) {
+            fadedLines = 0;
+            while (fadedLines < texts.size() && texts[fadedLines] == faded[fadedLines]) {
+                ++fadedLines;
+            }
+            EXPECT_GE(fadedLines, kArrivedBeforeKill);
+        }
+        Lines expected = typed;
+        Lines other = faded;
+        std::swap_ranges(expected.begin(),
+                         expected.begin() + static_cast<std::ptrdiff_t>(fadedLines), other.begin());
+        const Outcome outcome = Compare(typed, expected, other, texts);
         Report(
-            "block %2d %-8s %3zu lines in %6.0f ms, longest gap %6.1f ms (line %3zu): %d exact, "
-            "%d lost, %d doubled, %d in the wrong form, %d foreign\n",
-            block, attached ? "faded" : (faderAlive ? "as typed" : "no fader"), arrived.size(),
-            took, longest, longestAt, outcome.exact, outcome.lost, outcome.doubled,
-            outcome.wrongForm, outcome.foreign);
+            "block %2d %-8s %3zu lines in %6.0f ms, Enter waited %5.2f ms median, %7.2f ms "
+            "longest; %d exact, %d lost, %d doubled, %d in the wrong form, %d foreign\n",
+            block,
+            killedHere   ? "killed"
+            : attached   ? "faded"
+            : faderAlive ? "as typed"
+                         : "no fader",
+            arrived.size(), took, waited.median, waited.longest, outcome.exact, outcome.lost,
+            outcome.doubled, outcome.wrongForm, outcome.foreign);
+        if (killedHere) {
+            Report(
+                "    killed once %zu lines had arrived: the first %zu faded, the rest as typed\n",
+                kArrivedBeforeKill, fadedLines);
+        }
         for (const std::string& example : outcome.examples) {
             Report("    %s\n", example.c_str());
         }
         wrongLines += kLinesPerBlock - outcome.exact;
         EXPECT_EQ(outcome.exact, kLinesPerBlock) << "block " << block;
-        EXPECT_LT(longest, Milliseconds(kHookBound).count()) << "block " << block;
+        EXPECT_LT(waited.longest, Milliseconds(kHookBound).count()) << "block " << block;
         if (watch) {
             holdings[block] = watch->Sample();
             ReportHoldings(block, holdings[block]);
@@ -359,18 +480,21 @@ TEST_F(Load, EveryLineArrivesOnceFadedExactlyWhileAttached) {
     EXPECT_EQ(session.NextLines(1, 1s), Lines{});
     ASSERT_NO_FATAL_FAILURE(ClickStop());
 
-    const GapSummary whileAttached = Summarize(attachedGaps);
-    const GapSummary whileDetached = Summarize(detachedGaps);
-    Report(
-        "%d lines in %.0f s, %d not exactly as expected; the client's time per line "
-        "(gap between lines in the room): faded median %.2f ms, longest %.1f ms; as typed "
-        "median %.2f ms, longest %.1f ms; the hook's bound %lld ms\n",
-        kBlocks * kLinesPerBlock, Milliseconds(Clock::now() - began).count() / 1000, wrongLines,
-        whileAttached.median, whileAttached.longest, whileDetached.median, whileDetached.longest,
-        static_cast<long long>(kHookBound.count()));
+    Report("%d lines in %.0f s, %d not exactly as expected\n", kBlocks * kLinesPerBlock,
+           Milliseconds(Clock::now() - began).count() / 1000, wrongLines);
+    for (const auto& [kind, waits, gaps] :
+         {std::tuple{"faded", SpreadOf(attachedWaits), SpreadOf(attachedGaps)},
+          std::tuple{"as typed", SpreadOf(detachedWaits), SpreadOf(detachedGaps)}}) {
+        Report(
+            "%-8s: Enter waited in the hooks %.2f ms median, %.2f ms p99, %.2f ms longest "
+            "(the bound %lld ms); between two lines in the room %.1f ms median, %.1f ms "
+            "p99, %.1f ms longest\n",
+            kind, waits.median, waits.p99, waits.longest,
+            static_cast<long long>(kHookBound.count()), gaps.median, gaps.p99, gaps.longest);
+    }
     // After two rounds of START and STOP for warming up, to the last block
     // with fading off: the first fader, then the one started after the kill.
-    ExpectSteady(3, kKilledAfter - 1);
+    ExpectSteady(3, kKilledDuring - 1);
     ExpectSteady(kRestartedBefore + 3, kBlocks - 1);
     std::ofstream("load.txt") << report;
 }
