@@ -1,17 +1,10 @@
 #include "fade/color_codes.h"
 
-#include "core/hex_digit.h"
-
 namespace fade {
 
 namespace {
 
 constexpr char kDigits[] = "0123456789ABCDEF";
-
-// The text is ColorToHex's, so both characters are digits.
-int ReadTwoDigits(const std::string& hex, std::size_t pos) {
-    return *core::HexDigitValue(hex[pos]) * 16 + *core::HexDigitValue(hex[pos + 1]);
-}
 
 }  // namespace
 
@@ -29,11 +22,15 @@ std::string ColorToHex(std::int32_t value) {
 }
 
 Components SplitColorHex(ColorValue value) {
-    const std::string hex = ColorToHex(value);
-    const std::size_t n = hex.size();
-    return {static_cast<std::int16_t>(ReadTwoDigits(hex, n - 2)),
-            static_cast<std::int16_t>(ReadTwoDigits(hex, 2)),
-            static_cast<std::int16_t>(ReadTwoDigits(hex, 0))};
+    // ColorToHex writes one digit per four bits, at least six digits: the
+    // pair of digits at position p of an n-digit text is the byte that lies
+    // 4 * (n - 2 - p) bits up in the value.
+    const auto bits = static_cast<std::uint32_t>(value);
+    const int digits = bits >> 28 != 0 ? 8 : bits >> 24 != 0 ? 7 : 6;
+    const auto pairAt = [&](int position) {
+        return static_cast<std::int16_t>(bits >> 4 * (digits - 2 - position) & 0xFF);
+    };
+    return {pairAt(digits - 2), pairAt(2), pairAt(0)};
 }
 
 std::string HtmlColorHex(std::int16_t red, std::int16_t green, std::int16_t blue) {
