@@ -21,18 +21,6 @@ std::string ColorToHex(std::int32_t value) {
     return hex;
 }
 
-Components SplitColorHex(ColorValue value) {
-    // ColorToHex writes one digit per four bits, at least six digits: the
-    // pair of digits at position p of an n-digit text is the byte that lies
-    // 4 * (n - 2 - p) bits up in the value.
-    const auto bits = static_cast<std::uint32_t>(value);
-    const int digits = bits >> 28 != 0 ? 8 : bits >> 24 != 0 ? 7 : 6;
-    const auto pairAt = [&](int position) {
-        return static_cast<std::int16_t>(bits >> 4 * (digits - 2 - position) & 0xFF);
-    };
-    return {pairAt(digits - 2), pairAt(2), pairAt(0)};
-}
-
 std::string HtmlColorHex(std::int16_t red, std::int16_t green, std::int16_t blue) {
     if (IsByte(red) && IsByte(green) && IsByte(blue)) {
         std::string hex(6, '0');

@@ -25,7 +25,6 @@ class Channel {
     Channel(std::int16_t from, std::int16_t to, std::int32_t length)
         : start_(static_cast<Real>(from)),
           step_(static_cast<Real>(to - from) / static_cast<Real>(length)),
-          inverseStep_(step_ == 0 ? 0 : 1.0 / static_cast<double>(step_)),
           length_(length) {}
 
     // The component of character k. Each operation is rounded to Real on its
@@ -75,7 +74,7 @@ class Channel {
     // then moved to the exact character by At itself.
     std::int32_t NextChange(std::int32_t k, std::int16_t value) const {
         const double half = value + (step_ > 0 ? 0.5 : -0.5);
-        const double guess = (half - static_cast<double>(start_)) * inverseStep_;
+        const double guess = (half - static_cast<double>(start_)) / static_cast<double>(step_);
         std::int32_t j = guess < k + 1      ? k + 1
                          : guess >= length_ ? length_ + 1
                                             : static_cast<std::int32_t>(guess) + 1;
@@ -91,7 +90,6 @@ class Channel {
   private:
     Real start_;
     Real step_;
-    double inverseStep_;  // only for guessing where a component changes
     std::int32_t length_;
 };
 
@@ -335,8 +333,10 @@ void AppendFadePiece(std::string& out, std::string_view piece, std::size_t charC
     TagWords words;
     for (std::int32_t k0 = 1; k0 <= m; k0 += kBatch) {
         const std::int32_t n = std::min(kBatch, m - k0 + 1);
-        std::fill_n(words.first, kBatch, firstBase);
-        std::fill_n(words.second, kBatch, secondBase);
+        // Whole groups of four, as the components are worked out.
+        const std::int32_t groups = (n + 3) / 4 * 4;
+        std::fill_n(words.first, groups, firstBase);
+        std::fill_n(words.second, groups, secondBase);
         for (std::size_t c = 0; c < 3; ++c) {
             if (varies[c]) {
                 AddComponent(channels[c], c, k0, n, values[c], changes[c], words);
