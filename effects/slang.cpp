@@ -1,6 +1,8 @@
 #include "effects/slang.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "core/utf8.h"
 
@@ -27,6 +29,23 @@ constexpr std::array<SlangRow, 29> kSlang = {{
     {"l", "i"},
 }};
 
+// The letters a to z that the text holds, one bit each.
+constexpr std::uint32_t Letters(std::string_view text) {
+    std::uint32_t letters = 0;
+    for (const char c : text) {
+        if (c >= 'a' && c <= 'z') {
+            letters |= 1u << (c - 'a');
+        }
+    }
+    return letters;
+}
+
+// The replacements go into the lower-cased text as they are.
+static_assert(std::all_of(kSlang.begin(), kSlang.end(), [](const SlangRow& row) {
+    return std::none_of(row.replacement.begin(), row.replacement.end(),
+                        [](char c) { return c >= 'A' && c <= 'Z'; });
+}));
+
 // Whether `lowerFind` stands at `pos` of `lowerText` as whole characters: a
 // byte match could otherwise end inside a multi-byte character when `find`
 // ends in a stray lead byte.
@@ -44,10 +63,26 @@ bool OccursAt(std::string_view lowerText, std::size_t pos, std::string_view lowe
 
 // ReplaceIgnoringCase, given the text lower-cased and `find` lower-case.
 // Lower-casing keeps every character's byte length, so positions in the
-// lower-cased copy are positions in the text.
+// lower-cased copy are positions in the text. With `lowerResult`, the result
+// lower-cased goes there too, for a replacement that is lower-case already.
 std::string ReplaceLowered(std::string_view text, std::string_view lowerText,
-                           std::string_view lowerFind, std::string_view replacement) {
+                           std::string_view lowerFind, std::string_view replacement,
+                           std::string* lowerResult = nullptr) {
     std::string result;
+    // Both are cut at the same characters, so the lower-cased pieces of the
+    // text and the replacement make the result lower-cased.
+    const auto copy = [&](std::size_t from, std::size_t count) {
+        result.append(text.substr(from, count));
+        if (lowerResult != nullptr) {
+            lowerResult->append(lowerText.substr(from, count));
+        }
+    };
+    const auto insert = [&] {
+        result.append(replacement);
+        if (lowerResult != nullptr) {
+            lowerResult->append(replacement);
+        }
+    };
     std::size_t copied = 0;
     std::size_t pos = 0;  // where a character starts
     // Searching on behind the occurrence in the original text is searching on
@@ -58,8 +93,8 @@ std::string ReplaceLowered(std::string_view text, std::string_view lowerText,
             pos += core::CharSize(lowerText, pos);
         }
         if (pos == at && OccursAt(lowerText, pos, lowerFind)) {
-            result.append(text.substr(copied, pos - copied));
-            result.append(replacement);
+            copy(copied, pos - copied);
+            insert();
             pos += lowerFind.size();
             copied = pos;
         } else if (pos == at) {
@@ -67,7 +102,7 @@ std::string ReplaceLowered(std::string_view text, std::string_view lowerText,
         }
         // else the bytes matched from inside a character: on from the next one
     }
-    result.append(text.substr(copied));
+    copy(copied, std::string_view::npos);
     return result;
 }
 
@@ -76,12 +111,18 @@ std::string ReplaceLowered(std::string_view text, std::string_view lowerText,
 std::string ConvertToSlang(std::string_view text) {
     std::string result(text);
     // The rows are lower-case, so a row that the lower-cased text lacks
-    // changes nothing and is passed over; most rows are, in most texts.
+    // changes nothing and is passed over; most rows are, in most texts. A
+    // row with a letter that the text has nowhere is passed over unsearched;
+    // a replacement only adds letters to those it may have.
     std::string lower = core::ToLower(result);
+    std::uint32_t letters = Letters(lower);
+    std::string nextLower;
     for (const SlangRow& row : kSlang) {
-        if (lower.find(row.find) != std::string::npos) {
-            result = ReplaceLowered(result, lower, row.find, row.replacement);
-            lower = core::ToLower(result);
+        if ((Letters(row.find) & ~letters) == 0 && lower.find(row.find) != std::string::npos) {
+            nextLower.clear();
+            result = ReplaceLowered(result, lower, row.find, row.replacement, &nextLower);
+            lower.swap(nextLower);
+            letters |= Letters(row.replacement);
         }
     }
     return result;

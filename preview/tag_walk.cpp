@@ -1,22 +1,31 @@
 #include "preview/tag_walk.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
+#include "core/hex_digit.h"
 #include "core/utf8.h"
-#include "preview/hex_number.h"
 
 namespace preview {
 
 namespace {
 
 // The value of one character as a hex digit, upper-cased first; only one of
-// the 22 ASCII digits has one.
+// the 22 ASCII digits has one. Looked up, since every colored character of
+// faded text has six of them.
+constexpr auto kDigitValues = [] {
+    std::array<std::int8_t, 128> values{};
+    for (int c = 0; c < 128; ++c) {
+        values[c] = static_cast<std::int8_t>(core::HexDigitValue(static_cast<char>(c)).value_or(0));
+    }
+    return values;
+}();
+
 std::int32_t DigitValue(std::string_view character) {
-    const char c = character.size() == 1 && character[0] >= 'a' && character[0] <= 'z'
-                       ? static_cast<char>(character[0] - 'a' + 'A')
-                       : character[0];
-    return character.size() == 1 ? HexDigitValue({&c, 1}) : 0;
+    const auto c = static_cast<unsigned char>(character[0]);
+    return character.size() == 1 && c < 0x80 ? kDigitValues[c] : 0;
 }
 
 // The color of a font color tag: up to six characters after the first "#",
@@ -61,8 +70,18 @@ std::optional<std::string_view> ReadFace(std::string_view tag) {
 // a buffer the walk reuses.
 void ActOnTag(std::string_view tag, TagTarget& target, std::string& lowered) {
     constexpr std::size_t kLongestName = 10;
-    lowered.clear();
-    core::AppendLower(lowered, tag.substr(0, kLongestName));
+    const std::string_view head = tag.substr(0, kLongestName);
+    if (std::all_of(head.begin(), head.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        // Plain ASCII, the common case, lower-cased in place.
+        lowered.assign(head);
+        for (char& c : lowered) {
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+    } else {
+        lowered.clear();
+        core::AppendLower(lowered, head);
+    }
     // The whole tag when it is no longer than a name.
     const std::string_view front = lowered;
     static constexpr struct {
