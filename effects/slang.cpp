@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
+#include <bitset>
 
 #include "core/utf8.h"
 
@@ -29,16 +29,43 @@ constexpr std::array<SlangRow, 29> kSlang = {{
     {"l", "i"},
 }};
 
-// The letters a to z that the text holds, one bit each.
-constexpr std::uint32_t Letters(std::string_view text) {
-    std::uint32_t letters = 0;
-    for (const char c : text) {
-        if (c >= 'a' && c <= 'z') {
-            letters |= 1u << (c - 'a');
+// Which letters a to z a lower-cased text holds, and which pairs of them
+// stand side by side: a row whose first two letters, or whose one letter,
+// the text lacks cannot occur in it, and is passed over unsearched.
+class LetterPairs {
+  public:
+    explicit LetterPairs(std::string_view lower) {
+        int previous = -1;
+        for (const char c : lower) {
+            const int letter = c >= 'a' && c <= 'z' ? c - 'a' : -1;
+            if (letter >= 0) {
+                letters_.set(static_cast<std::size_t>(letter));
+                if (previous >= 0) {
+                    pairs_.set(static_cast<std::size_t>(previous * 26 + letter));
+                }
+            }
+            previous = letter;
         }
     }
-    return letters;
-}
+
+    // For a row of letters a to z.
+    bool MayHold(std::string_view find) const {
+        if (find.size() == 1) {
+            return letters_.test(static_cast<std::size_t>(find[0] - 'a'));
+        }
+        return pairs_.test(static_cast<std::size_t>((find[0] - 'a') * 26 + (find[1] - 'a')));
+    }
+
+  private:
+    std::bitset<26> letters_;
+    std::bitset<26 * 26> pairs_;
+};
+
+// The rows are made of letters a to z.
+static_assert(std::all_of(kSlang.begin(), kSlang.end(), [](const SlangRow& row) {
+    return !row.find.empty() && std::all_of(row.find.begin(), row.find.end(),
+                                            [](char c) { return c >= 'a' && c <= 'z'; });
+}));
 
 // The replacements go into the lower-cased text as they are.
 static_assert(std::all_of(kSlang.begin(), kSlang.end(), [](const SlangRow& row) {
@@ -111,18 +138,16 @@ std::string ReplaceLowered(std::string_view text, std::string_view lowerText,
 std::string ConvertToSlang(std::string_view text) {
     std::string result(text);
     // The rows are lower-case, so a row that the lower-cased text lacks
-    // changes nothing and is passed over; most rows are, in most texts. A
-    // row with a letter that the text has nowhere is passed over unsearched;
-    // a replacement only adds letters to those it may have.
+    // changes nothing and is passed over; most rows are, in most texts.
     std::string lower = core::ToLower(result);
-    std::uint32_t letters = Letters(lower);
+    LetterPairs present(lower);
     std::string nextLower;
     for (const SlangRow& row : kSlang) {
-        if ((Letters(row.find) & ~letters) == 0 && lower.find(row.find) != std::string::npos) {
+        if (present.MayHold(row.find) && lower.find(row.find) != std::string::npos) {
             nextLower.clear();
             result = ReplaceLowered(result, lower, row.find, row.replacement, &nextLower);
             lower.swap(nextLower);
-            letters |= Letters(row.replacement);
+            present = LetterPairs(lower);
         }
     }
     return result;

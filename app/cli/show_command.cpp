@@ -74,7 +74,8 @@ class TerminalSurface : public platform::DrawingSurface {
     }
     void PrintTransparent(std::string_view text) override;
     double TextWidth(std::string_view text) const override {
-        return static_cast<double>(core::CharCount(text));
+        // Asked for every character drawn, mostly one byte.
+        return text.size() == 1 ? 1 : static_cast<double>(core::CharCount(text));
     }
 
     // Ends the text: the terminal goes back to its own settings.
@@ -105,6 +106,10 @@ void TerminalSurface::PrintTransparent(std::string_view text) {
         ResetPen();
         out_->append(static_cast<std::size_t>(yLine_ - line_), '\n');
         line_ = yLine_;
+    }
+    if (output_ == ShowOutput::kPlain) {
+        *out_ += text;
+        return;
     }
     if (output_ == ShowOutput::kColorTerminal) {
         ShowPen();
@@ -138,10 +143,6 @@ void TerminalSurface::ShowPen() {
 // A control character written to a terminal would act instead of showing
 // (an escape could rewrite the screen), so it is shown by its symbol.
 void TerminalSurface::WriteVisible(std::string_view character) {
-    if (output_ == ShowOutput::kPlain) {
-        *out_ += character;
-        return;
-    }
     const char32_t c = core::DecodeChar(character, 0);
     std::string shown;
     if (c < 0x20) {
