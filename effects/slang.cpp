@@ -48,6 +48,29 @@ class LetterPairs {
         }
     }
 
+    // Counts in what a replacement may bring: its own letters and pairs, and
+    // a pair of its first or last letter with any letter beside it. Pairs
+    // that the replacement took away stay counted, which only costs a search.
+    void Add(std::string_view replacement) {
+        const LetterPairs own(replacement);
+        letters_ |= own.letters_;
+        pairs_ |= own.pairs_;
+        const auto letterAt = [&](std::size_t i) {
+            const char c = replacement[i];
+            return c >= 'a' && c <= 'z' ? c - 'a' : -1;
+        };
+        const int first = letterAt(0);
+        const int last = letterAt(replacement.size() - 1);
+        for (int other = 0; other < 26; ++other) {
+            if (first >= 0) {
+                pairs_.set(static_cast<std::size_t>(other * 26 + first));
+            }
+            if (last >= 0) {
+                pairs_.set(static_cast<std::size_t>(last * 26 + other));
+            }
+        }
+    }
+
     // For a row of letters a to z.
     bool MayHold(std::string_view find) const {
         if (find.size() == 1) {
@@ -61,10 +84,12 @@ class LetterPairs {
     std::bitset<26 * 26> pairs_;
 };
 
-// The rows are made of letters a to z.
+// The rows are made of letters a to z, and no replacement is empty (taking
+// a row out would join the letters around it).
 static_assert(std::all_of(kSlang.begin(), kSlang.end(), [](const SlangRow& row) {
-    return !row.find.empty() && std::all_of(row.find.begin(), row.find.end(),
-                                            [](char c) { return c >= 'a' && c <= 'z'; });
+    return !row.find.empty() && !row.replacement.empty() &&
+           std::all_of(row.find.begin(), row.find.end(),
+                       [](char c) { return c >= 'a' && c <= 'z'; });
 }));
 
 // The replacements go into the lower-cased text as they are.
@@ -147,7 +172,7 @@ std::string ConvertToSlang(std::string_view text) {
             nextLower.clear();
             result = ReplaceLowered(result, lower, row.find, row.replacement, &nextLower);
             lower.swap(nextLower);
-            present = LetterPairs(lower);
+            present.Add(row.replacement);
         }
     }
     return result;
