@@ -1,17 +1,10 @@
 #include "fade/color_codes.h"
 
-#include "core/hex_digit.h"
-
 namespace fade {
 
 namespace {
 
 constexpr char kDigits[] = "0123456789ABCDEF";
-
-// The text is ColorToHex's, so both characters are digits.
-int ReadTwoDigits(const std::string& hex, std::size_t pos) {
-    return *core::HexDigitValue(hex[pos]) * 16 + *core::HexDigitValue(hex[pos + 1]);
-}
 
 }  // namespace
 
@@ -26,14 +19,6 @@ std::string ColorToHex(std::int32_t value) {
         hex.insert(0, 6 - hex.size(), '0');
     }
     return hex;
-}
-
-Components SplitColorHex(ColorValue value) {
-    const std::string hex = ColorToHex(value);
-    const std::size_t n = hex.size();
-    return {static_cast<std::int16_t>(ReadTwoDigits(hex, n - 2)),
-            static_cast<std::int16_t>(ReadTwoDigits(hex, 2)),
-            static_cast<std::int16_t>(ReadTwoDigits(hex, 0))};
 }
 
 std::string HtmlColorHex(std::int16_t red, std::int16_t green, std::int16_t blue) {

@@ -31,7 +31,19 @@ std::string ColorToHex(std::int32_t value);
 // Reads the components back out of ColorToHex's text: red from the last two
 // digits, green from the two before them, blue from the first two. For values
 // above &HFFFFFF those positions no longer match the value's bytes.
-Components SplitColorHex(ColorValue value);
+// (Inline: every fade starts with it, and a call would hand the components
+// back through memory.)
+inline Components SplitColorHex(ColorValue value) {
+    // ColorToHex writes one digit per four bits, at least six digits: the
+    // pair of digits at position p of an n-digit text is the byte that lies
+    // 4 * (n - 2 - p) bits up in the value.
+    const auto bits = static_cast<std::uint32_t>(value);
+    const int digits = bits >> 28 != 0 ? 8 : bits >> 24 != 0 ? 7 : 6;
+    const auto pairAt = [&](int position) {
+        return static_cast<std::int16_t>(bits >> 4 * (digits - 2 - position) & 0xFF);
+    };
+    return {pairAt(digits - 2), pairAt(2), pairAt(0)};
+}
 
 // Six upper-case digits in HTML order: red, green, blue.
 std::string HtmlColorHex(std::int16_t red, std::int16_t green, std::int16_t blue);

@@ -2,26 +2,28 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
-#include <vector>
 
 #include "platform/event_loop.h"
 
 namespace fade {
 
-// Deals `length` characters to `pieces` piece lengths one at a time, in turn,
-// letting pending events run once before every round. An empty text still
-// makes one round and leaves 1 in the first length.
-std::vector<std::int16_t> DealLengths(std::int16_t length, std::size_t pieces,
-                                      platform::EventLoop& events);
+// The lengths that dealing a text's characters to `pieces` piece lengths
+// gives, one character at a time, in turn, with pending events let run once
+// before every round. An empty text still makes one round and leaves 1 in the
+// first length. Piece j (from 1) ends with one character per full round plus
+// one if it lies within the remainder, so the lengths are worked out rather
+// than counted, and nothing is stored.
+class DealLengths {
+  public:
+    DealLengths(std::int16_t length, std::size_t pieces, platform::EventLoop& events);
 
-struct Piece {
-    std::string_view text;
-    std::size_t chars = 0;
+    std::size_t size() const { return pieces_; }
+    // The length of piece j, from 0.
+    std::int16_t operator[](std::size_t j) const;
+
+  private:
+    std::size_t length_;
+    std::size_t pieces_;
 };
-
-// Cuts the text into consecutive runs of the lengths that DealLengths gave
-// for it, with the number of characters each holds.
-std::vector<Piece> CutPieces(std::string_view text, const std::vector<std::int16_t>& lengths);
 
 }  // namespace fade

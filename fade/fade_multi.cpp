@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/utf8.h"
 #include "fade/deal.h"
 #include "fade/fade_piece.h"
 #include "fade/text_length.h"
@@ -25,14 +26,20 @@ std::array<Components, N> SplitAll(const std::array<ColorValue, N>& values) {
 std::string FadeThroughColors(std::span<const Components> colors, std::string_view text,
                               std::int16_t wavy, platform::EventLoop& events) {
     const std::int16_t length = TextLength16(text);
-    const auto pieces = CutPieces(text, DealLengths(length, colors.size() - 1, events));
+    const DealLengths lengths(length, colors.size() - 1, events);
 
     WavyCounter counter;
     std::string out;
     out.reserve(text.size() + static_cast<std::size_t>(length) * (wavy == kWavyOn ? 26 : 20));
-    for (std::size_t j = 0; j < pieces.size(); ++j) {
-        AppendFadePiece<float>(out, pieces[j].text, pieces[j].chars, colors[j], colors[j + 1], wavy,
+    // The pieces are consecutive runs of the text; the 1 that an empty text
+    // leaves in the first length has no character.
+    std::string_view rest = text;
+    for (std::size_t j = 0; j < lengths.size() && !rest.empty(); ++j) {
+        const auto chars = static_cast<std::size_t>(lengths[j]);
+        const std::size_t size = core::ByteOffset(rest, chars);
+        AppendFadePiece<float>(out, rest.substr(0, size), chars, colors[j], colors[j + 1], wavy,
                                counter);
+        rest.remove_prefix(size);
     }
     return out;
 }

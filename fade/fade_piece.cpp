@@ -1,8 +1,10 @@
 #include "fade/fade_piece.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include "core/round.h"
 #include "core/utf8.h"
@@ -23,7 +25,6 @@ class Channel {
     Channel(std::int16_t from, std::int16_t to, std::int32_t length)
         : start_(static_cast<Real>(from)),
           step_(static_cast<Real>(to - from) / static_cast<Real>(length)),
-          inverseStep_(step_ == 0 ? 0 : 1.0 / static_cast<double>(step_)),
           length_(length) {}
 
     // The component of character k. Each operation is rounded to Real on its
@@ -35,21 +36,45 @@ class Channel {
         return static_cast<std::int16_t>(core::RoundToInt32(sum));
     }
 
+    bool IsConstant() const { return step_ == 0; }
+
+#if defined(__SSE2__)
+    // Whether the component changes every few characters, so that computing
+    // it for each character costs less than finding where it changes.
+    bool ChangesOften() const {
+        return step_ * 8 >= Real(1) || step_ * 8 <= Real(-1);
+    }
+
+    // At(k) for the four characters whose numbers are the lanes of k. The
+    // vector operations round each lane exactly as the scalar ones do, and
+    // the conversion rounds half to even in the default rounding mode.
+    __m128i At4(__m128i k) const {
+        if constexpr (std::is_same_v<Real, float>) {
+            const __m128 product = _mm_mul_ps(_mm_cvtepi32_ps(k), _mm_set1_ps(step_));
+            return _mm_cvtps_epi32(_mm_add_ps(_mm_set1_ps(start_), product));
+        } else {
+            const __m128d step = _mm_set1_pd(step_);
+            const __m128d start = _mm_set1_pd(start_);
+            const __m128d low = _mm_add_pd(start, _mm_mul_pd(_mm_cvtepi32_pd(k), step));
+            const __m128d high =
+                _mm_add_pd(start, _mm_mul_pd(_mm_cvtepi32_pd(_mm_srli_si128(k, 8)), step));
+            return _mm_unpacklo_epi64(_mm_cvtpd_epi32(low), _mm_cvtpd_epi32(high));
+        }
+    }
+#else
+    bool ChangesOften() const {
+        return false;
+    }
+#endif
+
     // The first character after k whose component may differ from `value`,
     // character k's, or length + 1. Rounding is monotonic, so At(k) is
     // monotonic in k and a component runs unchanged from one change to the
-    // next. A component that changes at about every character is computed
-    // for each; for the others the change is guessed from where the line
-    // crosses the next half, then moved to the exact character by At itself.
+    // next. The change is guessed from where the line crosses the next half,
+    // then moved to the exact character by At itself.
     std::int32_t NextChange(std::int32_t k, std::int16_t value) const {
-        if (step_ == 0) {
-            return length_ + 1;
-        }
-        if (step_ >= Real(1) || step_ <= Real(-1)) {
-            return k + 1;
-        }
         const double half = value + (step_ > 0 ? 0.5 : -0.5);
-        const double guess = (half - static_cast<double>(start_)) * inverseStep_;
+        const double guess = (half - static_cast<double>(start_)) / static_cast<double>(step_);
         std::int32_t j = guess < k + 1      ? k + 1
                          : guess >= length_ ? length_ + 1
                                             : static_cast<std::int32_t>(guess) + 1;
@@ -65,9 +90,104 @@ class Channel {
   private:
     Real start_;
     Real step_;
-    double inverseStep_;  // only for guessing where a component changes
     std::int32_t length_;
 };
+
+// The color tag "<Font Color=#RRGGBB>" is stored as "<Font Co", "lor=" and
+// two words that hold the digits, "#RRG" and "GBB>". A component's two
+// digits, the first in the low byte, are shifted left into the first word
+// by `intoFirst` bits, and left by 16 then right by `intoSecond` bits into
+// the second; 32 leaves nothing.
+struct Placement {
+    int intoFirst;
+    int intoSecond;
+};
+constexpr Placement kPlacements[3] = {{8, 32}, {24, 24}, {32, 8}};
+
+// The digits that each byte value of a component puts into the two words.
+struct DigitBits {
+    std::array<std::uint32_t, 256> first;
+    std::array<std::uint32_t, 256> second;
+};
+
+constexpr auto kDigitBits = [] {
+    std::array<DigitBits, 3> bits{};
+    for (std::size_t c = 0; c < 3; ++c) {
+        for (std::size_t v = 0; v < 256; ++v) {
+            const std::uint64_t pair = static_cast<unsigned char>(kByteHex[v][0]) |
+                                       static_cast<unsigned char>(kByteHex[v][1]) << 8;
+            bits[c].first[v] = static_cast<std::uint32_t>(pair << kPlacements[c].intoFirst);
+            bits[c].second[v] =
+                static_cast<std::uint32_t>((pair << 16) >> kPlacements[c].intoSecond);
+        }
+    }
+    return bits;
+}();
+
+// Characters whose tags are worked out together, before any is written.
+constexpr std::int32_t kBatch = 64;
+
+// The digit words of the tags of a batch of characters.
+struct TagWords {
+    alignas(16) std::uint32_t first[kBatch];
+    alignas(16) std::uint32_t second[kBatch];
+};
+
+#if defined(__SSE2__)
+// Two upper-case hex digits of the value (0..255) in each lane, the first in
+// the low byte.
+__m128i HexDigitPairs(__m128i values) {
+    const __m128i nibble = _mm_set1_epi32(15);
+    const __m128i digits = _mm_or_si128(_mm_and_si128(_mm_srli_epi32(values, 4), nibble),
+                                        _mm_slli_epi32(_mm_and_si128(values, nibble), 8));
+    const __m128i letters =
+        _mm_and_si128(_mm_cmpgt_epi8(digits, _mm_set1_epi8(9)), _mm_set1_epi8('A' - '0' - 10));
+    const __m128i ascii = _mm_add_epi8(_mm_add_epi8(digits, _mm_set1_epi8('0')), letters);
+    return _mm_and_si128(ascii, _mm_set1_epi32(0xFFFF));
+}
+#endif
+
+// Adds component c's digits to the tags of the batch of n characters from
+// k0. `value` and `change` carry the component from batch to batch: the
+// value of the last character worked out, and where it may change next.
+template <typename Real>
+void AddComponent(const Channel<Real>& channel, std::size_t c, std::int32_t k0, std::int32_t n,
+                  std::int16_t& value, std::int32_t& change, TagWords& words) {
+#if defined(__SSE2__)
+    if (channel.ChangesOften()) {
+        const __m128i intoFirst = _mm_cvtsi32_si128(kPlacements[c].intoFirst);
+        const __m128i intoSecond = _mm_cvtsi32_si128(kPlacements[c].intoSecond);
+        __m128i k = _mm_setr_epi32(k0, k0 + 1, k0 + 2, k0 + 3);
+        // Whole groups of four: the lanes past the batch's end are not read.
+        for (std::int32_t i = 0; i < n; i += 4) {
+            const __m128i pairs = HexDigitPairs(channel.At4(k));
+            auto* first = reinterpret_cast<__m128i*>(words.first + i);
+            auto* second = reinterpret_cast<__m128i*>(words.second + i);
+            _mm_store_si128(first,
+                            _mm_or_si128(_mm_load_si128(first), _mm_sll_epi32(pairs, intoFirst)));
+            _mm_store_si128(second,
+                            _mm_or_si128(_mm_load_si128(second),
+                                         _mm_srl_epi32(_mm_slli_epi32(pairs, 16), intoSecond)));
+            k = _mm_add_epi32(k, _mm_set1_epi32(4));
+        }
+        return;
+    }
+#endif
+    const DigitBits& bits = kDigitBits[c];
+    for (std::int32_t i = 0; i < n;) {
+        if (k0 + i == change) {
+            value = channel.At(change);
+            change = channel.NextChange(change, value);
+        }
+        const std::int32_t runEnd = std::min(change - k0, n);
+        const std::uint32_t first = bits.first[static_cast<std::uint8_t>(value)];
+        const std::uint32_t second = bits.second[static_cast<std::uint8_t>(value)];
+        for (; i < runEnd; ++i) {
+            words.first[i] |= first;
+            words.second[i] |= second;
+        }
+    }
+}
 
 bool AllBytes(Components a, Components b) {
     return IsByte(a.red) && IsByte(a.green) && IsByte(a.blue) && IsByte(b.red) && IsByte(b.green) &&
@@ -139,62 +259,92 @@ void AppendFadePiece(std::string& out, std::string_view piece, std::size_t charC
     char* p = out.data() + oldSize;
     const char* text = piece.data();
 
-    // The color tag lives in three words, rebuilt only where a component
-    // changes and stored whole for every character: "<Font Co", "lor=#RRG"
-    // and "GBB>". (Building it in memory and copying it out would make every
-    // copy wait for the bytes just written.)
     static_assert(std::endian::native == std::endian::little);
     std::uint64_t head = 0;
-    std::uint64_t middle = 0;
+    std::uint32_t lorEquals = 0;
     std::memcpy(&head, kColorTagOpen.data(), 8);
-    std::memcpy(&middle, kColorTagOpen.data() + 8, 5);
-    std::uint32_t tail = 0;
-    // Per component: its two digits as they lie in memory, and the next
-    // character where it may change.
-    std::uint16_t red = 0;
-    std::uint16_t green = 0;
-    std::uint16_t blue = 0;
-    std::int32_t redChange = 1;
-    std::int32_t greenChange = 1;
-    std::int32_t blueChange = 1;
-    std::int32_t nextAny = 1;
-    const auto update = [](const Channel<Real>& channel, std::int32_t k, std::uint16_t& digits,
-                           std::int32_t& change) {
-        if (change == k) {
-            const std::int16_t value = channel.At(k);
-            std::memcpy(&digits, kByteHex[static_cast<std::uint8_t>(value)].data(), 2);
-            change = channel.NextChange(k, value);
+    std::memcpy(&lorEquals, kColorTagOpen.data() + 8, 4);
+    std::uint32_t firstBase = '#';
+    std::uint32_t secondBase = std::uint32_t{'>'} << 24;
+    // A component that never changes is part of every tag from the start.
+    bool varies[3] = {};
+    for (std::size_t c = 0; c < 3; ++c) {
+        varies[c] = !channels[c].IsConstant();
+        if (!varies[c]) {
+            const auto v = static_cast<std::uint8_t>(channels[c].At(1));
+            firstBase |= kDigitBits[c].first[v];
+            secondBase |= kDigitBits[c].second[v];
+        }
+    }
+    std::int16_t values[3] = {};
+    std::int32_t changes[3] = {1, 1, 1};
+    // Writes the segments of the next n characters, the digit words of the
+    // i-th of them coming from first(i) and second(i).
+    const auto writeSegments = [&](std::int32_t n, auto first, auto second) {
+        for (std::int32_t i = 0; i < n; ++i) {
+            std::memcpy(p, &head, 8);
+            const std::uint64_t middle = lorEquals | std::uint64_t{first(i)} << 32;
+            std::memcpy(p + 8, &middle, 8);
+            const std::uint32_t last = second(i);
+            std::memcpy(p + 16, &last, 4);
+            p += kColorTagSize;
+            if (wavyOn) {
+                const std::string_view wavyTag = NextWavyTag(counter);
+                std::memcpy(p, wavyTag.data(), wavyTag.size());
+                p += wavyTag.size();
+            }
+            if (static_cast<unsigned char>(*text) < 0x80) {
+                *p++ = *text++;
+            } else {
+                const std::size_t bytes =
+                    core::MultiByteCharSize(piece, static_cast<std::size_t>(text - piece.data()));
+                std::memcpy(p, text, bytes);
+                p += bytes;
+                text += bytes;
+            }
         }
     };
-
-    for (std::int32_t k = 1; k <= m; ++k) {
-        if (k == nextAny) {
-            update(channels[0], k, red, redChange);
-            update(channels[1], k, green, greenChange);
-            update(channels[2], k, blue, blueChange);
-            nextAny = std::min({redChange, greenChange, blueChange});
-            middle = (middle & 0xFF'FFFF'FFFFull) | std::uint64_t{red} << 40 |
-                     std::uint64_t{green & 0xFFu} << 56;
-            tail = std::uint32_t{green} >> 8 | std::uint32_t{blue} << 8 | std::uint32_t{'>'} << 24;
+    const bool anyOften = std::any_of(std::begin(channels), std::end(channels),
+                                      [](const Channel<Real>& c) { return c.ChangesOften(); });
+    if (!anyOften) {
+        // Every tag holds from one change of a component to the next.
+        for (std::int32_t k = 1; k <= m;) {
+            std::uint32_t first = firstBase;
+            std::uint32_t second = secondBase;
+            std::int32_t next = m + 1;
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (varies[c]) {
+                    if (changes[c] == k) {
+                        values[c] = channels[c].At(k);
+                        changes[c] = channels[c].NextChange(k, values[c]);
+                    }
+                    first |= kDigitBits[c].first[static_cast<std::uint8_t>(values[c])];
+                    second |= kDigitBits[c].second[static_cast<std::uint8_t>(values[c])];
+                    next = std::min(next, changes[c]);
+                }
+            }
+            writeSegments(
+                next - k, [first](std::int32_t) { return first; },
+                [second](std::int32_t) { return second; });
+            k = next;
         }
-        std::memcpy(p, &head, 8);
-        std::memcpy(p + 8, &middle, 8);
-        std::memcpy(p + 16, &tail, 4);
-        p += kColorTagSize;
-        if (wavyOn) {
-            const std::string_view wavyTag = NextWavyTag(counter);
-            std::memcpy(p, wavyTag.data(), wavyTag.size());
-            p += wavyTag.size();
+        return;
+    }
+    TagWords words;
+    for (std::int32_t k0 = 1; k0 <= m; k0 += kBatch) {
+        const std::int32_t n = std::min(kBatch, m - k0 + 1);
+        // Whole groups of four, as the components are worked out.
+        const std::int32_t groups = (n + 3) / 4 * 4;
+        std::fill_n(words.first, groups, firstBase);
+        std::fill_n(words.second, groups, secondBase);
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (varies[c]) {
+                AddComponent(channels[c], c, k0, n, values[c], changes[c], words);
+            }
         }
-        if (static_cast<unsigned char>(*text) < 0x80) {
-            *p++ = *text++;
-        } else {
-            const std::size_t bytes =
-                core::MultiByteCharSize(piece, static_cast<std::size_t>(text - piece.data()));
-            std::memcpy(p, text, bytes);
-            p += bytes;
-            text += bytes;
-        }
+        writeSegments(
+            n, [&words](std::int32_t i) { return words.first[i]; },
+            [&words](std::int32_t i) { return words.second[i]; });
     }
 }
 

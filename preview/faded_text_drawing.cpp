@@ -44,7 +44,12 @@ class SurfaceTarget : public TagTarget {
 
 void Draw(platform::DrawingSurface& surface, std::string_view text, platform::EventLoop& events,
           std::string_view startFace) {
-    const std::string working = ReplaceAll(text, "\r", kLineBreakMarker, events);
+    // Most texts hold no carriage return, and are walked as they are.
+    std::string replaced;
+    if (text.find('\r') != std::string_view::npos) {
+        replaced = ReplaceAll(text, "\r", kLineBreakMarker, events);
+    }
+    const std::string_view working = replaced.empty() ? text : replaced;
     const platform::ScaleMode callerUnit = surface.GetScaleMode();
     surface.SetScaleMode(platform::ScaleMode::kPixels);
     surface.SetFontName(startFace);

@@ -1,22 +1,34 @@
 #include "preview/tag_walk.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
+#include "core/hex_digit.h"
 #include "core/utf8.h"
-#include "preview/hex_number.h"
 
 namespace preview {
 
 namespace {
 
 // The value of one character as a hex digit, upper-cased first; only one of
-// the 22 ASCII digits has one.
+// the 22 ASCII digits has one. Looked up, since every colored character of
+// faded text has six of them.
+constexpr auto kDigitValues = [] {
+    std::array<std::int8_t, 128> values{};
+    for (int c = 0; c < 128; ++c) {
+        values[c] = static_cast<std::int8_t>(core::HexDigitValue(static_cast<char>(c)).value_or(0));
+    }
+    return values;
+}();
+
 std::int32_t DigitValue(std::string_view character) {
-    const char c = character.size() == 1 && character[0] >= 'a' && character[0] <= 'z'
-                       ? static_cast<char>(character[0] - 'a' + 'A')
-                       : character[0];
-    return character.size() == 1 ? HexDigitValue({&c, 1}) : 0;
+    const auto c = static_cast<unsigned char>(character[0]);
+    return character.size() == 1 && c < 0x80 ? kDigitValues[c] : 0;
 }
 
 // The color of a font color tag: up to six characters after the first "#",
@@ -25,11 +37,27 @@ std::int32_t DigitValue(std::string_view character) {
 // in a float, so the digits simply add up). A tag without "#" names no color
 // we can read.
 std::optional<std::int32_t> ReadColor(std::string_view tag) {
-    const std::size_t hash = tag.find('#');
+    // The tag begins with its name, "font color", which holds no "#"; in
+    // faded text "=#" follows it at once.
+    constexpr std::size_t kAfterName = 10;
+    const std::size_t hash =
+        tag.size() > kAfterName + 1 && tag[kAfterName + 1] == '#' && tag[kAfterName] != '#'
+            ? kAfterName + 1
+            : tag.find('#', kAfterName);
     if (hash == std::string_view::npos) {
         return std::nullopt;
     }
     const std::string_view rest = tag.substr(hash + 1);
+    if (rest.size() >= 6 && std::all_of(rest.begin(), rest.begin() + 6, [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        })) {
+        // Six one-byte characters, as faded text has them.
+        const auto digit = [&](std::size_t i) {
+            return static_cast<std::int32_t>(kDigitValues[static_cast<unsigned char>(rest[i])]);
+        };
+        return digit(0) * 16 + digit(1) + 256 * (digit(2) * 16 + digit(3)) +
+               65536 * (digit(4) * 16 + digit(5));
+    }
     std::int32_t digits[6] = {};
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < rest.size() && count < 6; ++count) {
@@ -60,9 +88,32 @@ std::optional<std::string_view> ReadFace(std::string_view tag) {
 // a face's name; a color's digits read the same in either case. `lowered` is
 // a buffer the walk reuses.
 void ActOnTag(std::string_view tag, TagTarget& target, std::string& lowered) {
+    // Faded text is mostly color tags: they are told apart first, without a
+    // lower-cased copy. No other character lower-cases to an ASCII letter,
+    // so the tag's own bytes decide.
+    constexpr std::string_view kFontColor = "font color";
+    if (tag.size() >= kFontColor.size() &&
+        std::equal(kFontColor.begin(), kFontColor.end(), tag.begin(), [](char name, char c) {
+            return name == (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+        })) {
+        if (const auto color = ReadColor(tag)) {
+            target.Color(*color);
+        }
+        return;
+    }
     constexpr std::size_t kLongestName = 10;
-    lowered.clear();
-    core::AppendLower(lowered, tag.substr(0, kLongestName));
+    const std::string_view head = tag.substr(0, kLongestName);
+    if (std::all_of(head.begin(), head.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        // Plain ASCII, the common case, lower-cased in place.
+        lowered.assign(head);
+        for (char& c : lowered) {
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+    } else {
+        lowered.clear();
+        core::AppendLower(lowered, head);
+    }
     // The whole tag when it is no longer than a name.
     const std::string_view front = lowered;
     static constexpr struct {
@@ -87,10 +138,6 @@ void ActOnTag(std::string_view tag, TagTarget& target, std::string& lowered) {
         target.Shift(1);
     } else if (front == "/sup" || front == "/sub") {
         target.Shift(0);
-    } else if (front.starts_with("font color")) {
-        if (const auto color = ReadColor(tag)) {
-            target.Color(*color);
-        }
     } else if (front.starts_with("font face")) {
         if (const auto face = ReadFace(tag)) {
             lowered.clear();
@@ -98,6 +145,28 @@ void ActOnTag(std::string_view tag, TagTarget& target, std::string& lowered) {
             target.Face(lowered);
         }
     }
+}
+
+// The first ">" from `from` on, or npos. Tags are short, so the first
+// words are looked at here, eight bytes at a time, and a longer tag is left
+// to memchr.
+std::size_t FindClose(std::string_view text, std::size_t from) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    std::size_t at = from;
+    for (; at + 8 <= text.size() && at < from + 32; at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, 8);
+        // A byte of ">" becomes zero; the lowest byte flagged is the first
+        // zero (a borrow only flags bytes above one).
+        const std::uint64_t v = word ^ (kOnes * '>');
+        const std::uint64_t zeros = (v - kOnes) & ~v & kHighs;
+        if (zeros != 0) {
+            return at + static_cast<std::size_t>(std::countr_zero(zeros)) / 8;
+        }
+    }
+    return text.find('>', at);
 }
 
 }  // namespace
@@ -110,14 +179,14 @@ void WalkFadedText(std::string_view text, TagTarget& target, LineBreaks lineBrea
     while (pos < text.size()) {
         if (text[pos] == '<' && closeLeft) {
             // ">" is one byte in UTF-8 and never part of another character.
-            const std::size_t close = text.find('>', pos + 1);
+            const std::size_t close = FindClose(text, pos + 1);
             closeLeft = close != std::string_view::npos;
             if (closeLeft) {
                 ActOnTag(text.substr(pos + 1, close - pos - 1), target, lowered);
                 pos = close + 1;
                 continue;
             }
-        } else if (lineBreaks == LineBreaks::kMarker &&
+        } else if (text[pos] == '+' && lineBreaks == LineBreaks::kMarker &&
                    text.substr(pos).starts_with(kLineBreakMarker)) {
             target.LineBreak();
             pos += kLineBreakMarker.size();

@@ -64,10 +64,18 @@ class TerminalSurface : public platform::DrawingSurface {
     void SetForeColor(std::int32_t color) override { pen_.color = color; }
     void Clear() override { line_ = 0; }
     void SetCurrentX(double) override {}
-    void SetCurrentY(double y) override { y_ = y; }
+    void SetCurrentY(double y) override {
+        // Every character sets it, mostly to where it already is.
+        if (y != y_) {
+            y_ = y;
+            // A raised or lowered character stays on its line.
+            yLine_ = std::lround(y_ / preview::kLineHeight);
+        }
+    }
     void PrintTransparent(std::string_view text) override;
     double TextWidth(std::string_view text) const override {
-        return static_cast<double>(core::CharCount(text));
+        // Asked for every character drawn, mostly one byte.
+        return text.size() == 1 ? 1 : static_cast<double>(core::CharCount(text));
     }
 
     // Ends the text: the terminal goes back to its own settings.
@@ -89,16 +97,19 @@ class TerminalSurface : public platform::DrawingSurface {
     Pen pen_;
     std::optional<Pen> shown_;  // what the terminal is set to, if we set it
     double y_ = 0;
+    long yLine_ = 0;  // the line that y_ lies on
     long line_ = 0;
 };
 
 void TerminalSurface::PrintTransparent(std::string_view text) {
-    // A raised or lowered character stays on its line.
-    const long line = std::lround(y_ / preview::kLineHeight);
-    if (line > line_) {
+    if (yLine_ > line_) {
         ResetPen();
-        out_->append(static_cast<std::size_t>(line - line_), '\n');
-        line_ = line;
+        out_->append(static_cast<std::size_t>(yLine_ - line_), '\n');
+        line_ = yLine_;
+    }
+    if (output_ == ShowOutput::kPlain) {
+        *out_ += text;
+        return;
     }
     if (output_ == ShowOutput::kColorTerminal) {
         ShowPen();
@@ -132,10 +143,6 @@ void TerminalSurface::ShowPen() {
 // A control character written to a terminal would act instead of showing
 // (an escape could rewrite the screen), so it is shown by its symbol.
 void TerminalSurface::WriteVisible(std::string_view character) {
-    if (output_ == ShowOutput::kPlain) {
-        *out_ += character;
-        return;
-    }
     const char32_t c = core::DecodeChar(character, 0);
     std::string shown;
     if (c < 0x20) {

@@ -60,6 +60,8 @@ TEST(ConvertToSlang, AppliesTheRowsInOrder) {
         {"this work", "dis werk"},
         {"hey yo", "sup y0"},
         {"LOL rofl LMAO", "heh heh heh"},
+        {"THAT wOrK", "dax werk"},  // rows match whatever the case of the line
+        {"éyou\xFF" "are", "éjo0\xFF" "be"},
         {"", ""},
     };
     for (const auto& c : cases) {

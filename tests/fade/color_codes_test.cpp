@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace fade {
 namespace {
 
@@ -32,6 +36,35 @@ TEST(SplitColorHex, ReadsComponentsFromTheHexText) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SplitColorHex(c.value), c.expected) << std::hex << c.value;
+    }
+}
+
+// The components are read from the digit positions of ColorToHex's text,
+// whatever its length: six, seven or eight digits, and every value around the
+// lengths' edges.
+TEST(SplitColorHex, AgreesWithTheDigitsOfColorToHex) {
+    const auto fromText = [](std::int32_t value) {
+        const std::string hex = ColorToHex(value);
+        const auto read = [&](std::size_t pos) {
+            return static_cast<std::int16_t>(std::stoi(hex.substr(pos, 2), nullptr, 16));
+        };
+        return Components{read(hex.size() - 2), read(2), read(0)};
+    };
+    std::vector<std::int32_t> values;
+    for (const std::uint32_t edge : {0x0u, 0xFFFFFFu, 0x1000000u, 0xFFFFFFFu, 0x10000000u,
+                                     0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+        for (std::uint32_t d = 0; d < 3; ++d) {
+            values.push_back(static_cast<std::int32_t>(edge + d));
+            values.push_back(static_cast<std::int32_t>(edge - d));
+        }
+    }
+    std::uint32_t bits = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        bits = bits * 1103515245u + 12345u;
+        values.push_back(static_cast<std::int32_t>(bits >> (i % 9)));
+    }
+    for (const std::int32_t v : values) {
+        EXPECT_EQ(SplitColorHex(v), fromText(v)) << std::hex << v;
     }
 }
 

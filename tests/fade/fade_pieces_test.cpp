@@ -80,8 +80,12 @@ TEST(DealLengths, DealsOneCharacterAtATimeInTurn) {
     };
     for (const auto& c : cases) {
         platform::fake::EventLoop events;
-        EXPECT_EQ(DealLengths(c.length, c.pieces, events), c.expected)
-            << c.length << " into " << c.pieces;
+        const DealLengths dealt(c.length, c.pieces, events);
+        std::vector<std::int16_t> lengths;
+        for (std::size_t j = 0; j < dealt.size(); ++j) {
+            lengths.push_back(dealt[j]);
+        }
+        EXPECT_EQ(lengths, c.expected) << c.length << " into " << c.pieces;
         // One pass of the event loop per round, and one for an empty text.
         const int rounds = c.length == 0 ? 1
                                          : (c.length + static_cast<int>(c.pieces) - 1) /

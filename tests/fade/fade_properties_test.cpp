@@ -1,13 +1,16 @@
 // Properties every fade shares, checked over many texts and colors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <regex>
 
+#include "core/round.h"
 #include "core/utf8.h"
 #include "fade/fade_four.h"
 #include "fade/fade_multi.h"
+#include "fade/fade_piece.h"
 #include "fade/fade_three.h"
 #include "fade/fade_two.h"
 #include "platform/fake/event_loop.h"
@@ -83,6 +86,79 @@ TEST(FadeProperties, SegmentsCarryTheTextAndEndOnTheLastColor) {
                 ASSERT_EQ(faded.substr(at + 13, 6), html) << family.name;
             }
         }
+    }
+}
+
+// FadePiece written out plainly, one character at a time, as the fade is
+// defined: every component of every character worked out on its own.
+template <typename Real>
+std::string PlainFadePiece(const std::string& piece, Components start, Components end,
+                           std::int16_t wavy) {
+    static const char* const kWavy[] = {"<sup>", "</sup>", "<sub>", "</sub>"};
+    const auto chars = core::SplitChars(piece);
+    const auto m = static_cast<Real>(chars.size());
+    const auto component = [&](std::int16_t s, std::int16_t e, std::size_t k) {
+        const Real step = static_cast<Real>(e - s) / m;
+        const Real product = static_cast<Real>(k) * step;
+        const Real sum = static_cast<Real>(s) + product;
+        return static_cast<std::int16_t>(core::RoundHalfEven(sum));
+    };
+    std::string out;
+    for (std::size_t k = 1; k <= chars.size(); ++k) {
+        out += "<Font Color=#";
+        out += HtmlColorHex(component(start.red, end.red, k), component(start.green, end.green, k),
+                            component(start.blue, end.blue, k));
+        out += ">";
+        if (wavy == kWavyOn) {
+            out += kWavy[(k - 1) % 4];
+        }
+        out += chars[k - 1];
+    }
+    return out;
+}
+
+// Every character's color, over lengths on both sides of every way the
+// engine takes its work apart, with components that stay, creep, or change
+// at every character, in both precisions.
+TEST(FadePiece, EveryCharacterCarriesItsOwnColor) {
+    std::mt19937 rng(2026);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> nearby(-3, 3);
+    const auto randomComponents = [&] {
+        return Components{static_cast<std::int16_t>(byte(rng)),
+                          static_cast<std::int16_t>(byte(rng)),
+                          static_cast<std::int16_t>(byte(rng))};
+    };
+    const auto clampByte = [](int v) { return static_cast<std::int16_t>(std::clamp(v, 0, 255)); };
+    std::vector<std::size_t> lengths;
+    for (std::size_t n = 1; n <= 140; ++n) {
+        lengths.push_back(n);
+    }
+    for (const std::size_t n : {255u, 256u, 257u, 511u, 1000u, 2040u, 4093u, 32767u}) {
+        lengths.push_back(n);
+    }
+    const std::string pool[] = {"a", " ", "<", "é", "€", "😀", "\xFF"};
+    for (const std::size_t n : lengths) {
+        std::string piece;
+        for (std::size_t i = 0; i < n; ++i) {
+            piece += n % 3 == 0 ? pool[i % 7] : "x";
+        }
+        const Components start = randomComponents();
+        Components end = randomComponents();
+        // Now and then a component that stays or creeps by a few steps.
+        if (n % 4 == 1) {
+            end.red = start.red;
+            end.green = clampByte(start.green + nearby(rng));
+        }
+        const std::int16_t wavy = n % 5 == 2 ? kWavyOn : kWavyOff;
+        WavyCounter single;
+        ASSERT_EQ(FadePiece<float>(piece, start, end, wavy, single),
+                  PlainFadePiece<float>(piece, start, end, wavy))
+            << "single, n=" << n;
+        WavyCounter twice;
+        ASSERT_EQ(FadePiece<double>(piece, start, end, wavy, twice),
+                  PlainFadePiece<double>(piece, start, end, wavy))
+            << "double, n=" << n;
     }
 }
 

@@ -105,6 +105,16 @@ TEST(DrawFadedText, ActsOnTagsInAnyCaseAndPassesOverOthers) {
         {"<font color=#ff80>", {.drawn = "", .color = 0xFF + 0x8000 + 0x800000}},
         // Characters that are no digits count as 0.
         {"<font color=#zz80é0>", {.drawn = "", .color = 0x8000}},
+        {"<fOnT cOlOr=#aBcDeF>", {.drawn = "", .color = 0xEFCDAB}},
+        // The first "#" counts, wherever it stands after the name.
+        {"<font color#123456>", {.drawn = "", .color = 0x563412}},
+        {"<font color=##123456>", {.drawn = "", .color = 0x452301}},
+        {"<font colorful=#112233>", {.drawn = "", .color = 0x332211}},
+        {"<font color=#ééé123>", {.drawn = "", .color = 0x230100}},
+        // A long tag ends at its first ">", however far.
+        {"<font color=#112233 style=\"a long and winding attribute\">x>",
+         {.drawn = "x>", .color = 0x332211}},
+        {"<b       >x<1234567>y<12345678>z", {.drawn = "xyz"}},
         // Without "#" there is no color to read; the color stays.
         {"<font color=#ffffff><font color=red>", {.drawn = "", .color = 0xFFFFFF}},
         {"<font face=\"Courier New\">a", {.drawn = "a", .face = "courier new"}},
