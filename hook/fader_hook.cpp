@@ -10,8 +10,11 @@
 // gone or too slow, no memory) lets the message through as if no fader were
 // there.
 #include "hook/hook_protocol.h"
+#include "platform/win32/timeline.h"
 
 namespace {
+
+namespace timeline = platform::win32::timeline;
 
 constexpr int kMaxSinks = 16;
 constexpr int kMaxFailures = 8;
@@ -149,9 +152,11 @@ void Report(ThreadState& state, const MSG& message) {
         // Not SMTO_BLOCK: while it waits, this thread must still answer the
         // fader's own messages to the box (reading and replacing its text).
         DWORD_PTR answer = 0;
+        timeline::Record(timeline::Stage::kReportSent);
         const bool answered = SendMessageTimeoutA(sinks[i], hook::kReportMessage, message.wParam,
                                                   message.lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
                                                   hook::kReportTimeoutMs, &answer) != 0;
+        timeline::Record(timeline::Stage::kReportAnswered);
         InterlockedCompareExchange(&block.share()->waiting, 0, report);
         if (!answered && FailureOf(state, sinks[i], generation) == nullptr) {
             state.failures[state.nextFailure] = {sinks[i], generation};
@@ -175,6 +180,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
         state == nullptr || state->reporting) {
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
+    timeline::Record(timeline::Stage::kHookSaw, static_cast<LONG>(message->wParam));
     state->reporting = true;
     Report(*state, *message);
     const LRESULT result = CallNextHookEx(nullptr, code, wParam, lParam);
@@ -186,6 +192,7 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
     switch (reason) {
         case DLL_PROCESS_ATTACH:
             tlsIndex = TlsAlloc();
+            timeline::Join();
             break;
         case DLL_THREAD_DETACH:
             FreeState();

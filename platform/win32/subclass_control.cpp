@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/win32/timeline.h"
+
 namespace platform::win32 {
 
 namespace {
@@ -181,11 +183,13 @@ LRESULT CALLBACK SubclassControl::SinkProcedure(HWND sink, UINT message, WPARAM 
     if (control != nullptr && control->window_ != 0 && control->handler_) {
         // A copy: the handler may hand the control a new one while it runs.
         const Handler handler = control->handler_;
+        timeline::Record(timeline::Stage::kReportHeard, static_cast<LONG>(wParam));
         // Reports do not nest: the client waits for one at a time.
         control->report_ = control->share_->waiting;
         handler(control->window_, WM_CHAR, static_cast<std::int32_t>(wParam),
                 static_cast<std::int32_t>(lParam));
         control->report_ = 0;
+        timeline::Record(timeline::Stage::kReportDone);
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/win32/system_code_page.h"
+#include "platform/win32/timeline.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
@@ -90,9 +91,11 @@ std::optional<LRESULT> WindowManager::Deliver(HWND window, UINT message, WPARAM 
     const UINT flags = SMTO_NORMAL | SMTO_ABORTIFHUNG;
     const UINT timeout = thread == silentThread_ ? kSilentTimeoutMs : kAnswerTimeoutMs;
     DWORD_PTR answer = 0;
+    timeline::Record(timeline::Stage::kSendStart, static_cast<LONG>(message));
     const LRESULT delivered =
         unicode ? SendMessageTimeoutW(window, message, wParam, lParam, flags, timeout, &answer)
                 : SendMessageTimeoutA(window, message, wParam, lParam, flags, timeout, &answer);
+    timeline::Record(timeline::Stage::kSendEnd, static_cast<LONG>(message));
     if (delivered == 0) {
         if (GetLastError() == ERROR_TIMEOUT) {
             silentThread_ = thread;
@@ -127,6 +130,8 @@ std::optional<LRESULT> WindowManager::TextLengthOfOther(HWND window) {
 
 WindowHandle WindowManager::FindTopLevel(std::optional<std::string_view> className,
                                          std::optional<std::string_view> title) {
+    // Every search for the chat room starts here.
+    timeline::Record(timeline::Stage::kLookup);
     const OptionalText wantedClass(className);
     const OptionalText wantedTitle(title);
     return FromHwnd(FindWindowA(wantedClass.get(), wantedTitle.get()));
