@@ -68,13 +68,22 @@ bool SingleByteCodePage() {
     return GetCPInfo(CP_ACP, &info) && info.MaxCharSize == 1;
 }
 
-DWORD ThreadOfOtherProcess(HWND window) {
-    DWORD process = 0;
-    const DWORD thread = GetWindowThreadProcessId(window, &process);
-    return process == GetCurrentProcessId() ? 0 : thread;
-}
+constexpr std::size_t kKnownClasses = 64;
 
 }  // namespace
+
+// The thread of a window of another program, 0 for this program's windows
+// and for none. A window keeps its thread for life, and in Wine asking for
+// another program's is a call to the server, so the last answer is kept.
+DWORD WindowManager::ThreadOfOtherProcess(HWND window) {
+    if (window != threadWindow_) {
+        DWORD process = 0;
+        const DWORD thread = GetWindowThreadProcessId(window, &process);
+        threadWindow_ = window;
+        threadOfWindow_ = process == GetCurrentProcessId() ? 0 : thread;
+    }
+    return threadOfWindow_;
+}
 
 std::optional<LRESULT> WindowManager::Deliver(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam, bool unicode) {
@@ -154,10 +163,32 @@ WindowHandle WindowManager::NextSibling(WindowHandle window) {
     return FromHwnd(GetWindow(ToHwnd(window), GW_HWNDNEXT));
 }
 
+// Wine asks its server twice for the class name of another program's
+// window (the class atom, then the atom's name) and once for the atom alone;
+// a name read before for the same window and atom is that window's class
+// name still, and a window that has gone has no atom.
 std::string WindowManager::ClassName(WindowHandle window, int bufferSize) {
-    return ReadIntoBuffer(bufferSize, [window](char* buffer, int size) {
-        return GetClassNameA(ToHwnd(window), buffer, size);
+    const HWND target = ToHwnd(window);
+    const auto atom = static_cast<ATOM>(GetClassLongPtrA(target, GCW_ATOM));
+    for (const KnownClass& known : knownClasses_) {
+        if (atom != 0 && known.window == target && known.atom == atom &&
+            known.bufferSize == bufferSize) {
+            return known.name;
+        }
+    }
+    std::string name = ReadIntoBuffer(bufferSize, [target](char* buffer, int size) {
+        return GetClassNameA(target, buffer, size);
     });
+    if (atom != 0) {
+        KnownClass known{target, atom, bufferSize, name};
+        if (knownClasses_.size() < kKnownClasses) {
+            knownClasses_.push_back(std::move(known));
+        } else {
+            knownClasses_[nextKnownClass_] = std::move(known);
+            nextKnownClass_ = (nextKnownClass_ + 1) % kKnownClasses;
+        }
+    }
+    return name;
 }
 
 std::string WindowManager::WindowText(WindowHandle window, int bufferSize) {
