@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <numeric>
 #include <optional>
 #include <sstream>
 
@@ -159,6 +160,9 @@ DWORD ProcessOf(HWND window) {
 
 struct Trips {
     std::vector<double> total;
+    // From Enter to the moment the room has the line by the client's own
+    // mark: the trip without the test's reading of the room's output.
+    std::vector<double> toRoom;
     // Per stretch of the trip, over the lines whose marks were all there.
     std::vector<std::vector<double>> stretches;
     int unmarked = 0;
@@ -198,6 +202,8 @@ class Latency : public EndToEnd {
                 for (std::size_t s = 0; s < trip.size(); ++s) {
                     trips.stretches[s].push_back((*stretches)[s]);
                 }
+                trips.toRoom.push_back(
+                    std::accumulate(stretches->begin(), stretches->end() - 1, 0.0));
             } else {
                 ++trips.unmarked;
             }
@@ -237,12 +243,18 @@ TEST_F(Latency, EnterToRoomWithAndWithoutFading) {
 
     const Summary without = Summarize(plain.total);
     const Summary with = Summarize(faded.total);
-    char totals[256];
+    const Summary roomWithout = Summarize(plain.toRoom);
+    const Summary roomWith = Summarize(faded.toRoom);
+    char totals[512];
     std::snprintf(totals, sizeof totals,
                   "Enter to room over %d lines each: plain median %.2f ms, p99 %.2f ms; "
-                  "faded median %.2f ms, p99 %.2f ms; fading adds %.2f ms at the median\n",
+                  "faded median %.2f ms, p99 %.2f ms; fading adds %.2f ms at the median\n"
+                  "Enter to the room's own mark (without the test's reading of the room's "
+                  "output): plain median %.2f ms, p99 %.2f ms; faded median %.2f ms, p99 %.2f ms; "
+                  "fading adds %.2f ms at the median\n",
                   kLines, without.median, without.p99, with.median, with.p99,
-                  with.median - without.median);
+                  with.median - without.median, roomWithout.median, roomWithout.p99,
+                  roomWith.median, roomWith.p99, roomWith.median - roomWithout.median);
     const std::string report =
         totals + Breakdown("Plain", kPlainTrip, plain) + Breakdown("Faded", kFadedTrip, faded);
     std::fputs(report.c_str(), stdout);
