@@ -116,18 +116,26 @@ AttachFailure SubclassControl::Obstacle(HWND target) const {
     return AttachFailure::kNone;
 }
 
-AttachFailure SubclassControl::CheckAttach(WindowHandle window) {
-    const HWND target = ToHwnd(window);
-    if (window == 0 || !IsWindow(target)) {
+// What ends an attachment before the hook is tried: no window, which is
+// no failure, or an obstacle. Nothing when the hook may be tried.
+std::optional<AttachFailure> SubclassControl::Refusal(WindowHandle window) const {
+    if (window == 0 || !IsWindow(ToHwnd(window))) {
         return AttachFailure::kNone;
     }
-    if (const AttachFailure failure = Obstacle(target); failure != AttachFailure::kNone) {
+    if (const AttachFailure failure = Obstacle(ToHwnd(window)); failure != AttachFailure::kNone) {
         return failure;
+    }
+    return std::nullopt;
+}
+
+AttachFailure SubclassControl::CheckAttach(WindowHandle window) {
+    if (const std::optional<AttachFailure> refusal = Refusal(window)) {
+        return *refusal;
     }
     // Only placing the hook shows whether the system allows it; the block
     // does not name the window, so the hook reports nothing meanwhile.
     HHOOK trial = SetWindowsHookExA(WH_GETMESSAGE, hookProcedure_, hookModule_,
-                                    GetWindowThreadProcessId(target, nullptr));
+                                    GetWindowThreadProcessId(ToHwnd(window), nullptr));
     if (trial == nullptr) {
         return AttachFailure::kRefused;
     }
@@ -137,14 +145,10 @@ AttachFailure SubclassControl::CheckAttach(WindowHandle window) {
 
 AttachFailure SubclassControl::Attach(WindowHandle window) {
     Detach();
-    const HWND target = ToHwnd(window);
-    if (window == 0 || !IsWindow(target)) {
-        return AttachFailure::kNone;
+    if (const std::optional<AttachFailure> refusal = Refusal(window)) {
+        return *refusal;
     }
-    if (const AttachFailure failure = Obstacle(target); failure != AttachFailure::kNone) {
-        return failure;
-    }
-    const DWORD thread = GetWindowThreadProcessId(target, nullptr);
+    const DWORD thread = GetWindowThreadProcessId(ToHwnd(window), nullptr);
     // The block names the box before the hook exists, so the first key the
     // hook sees is already reported.
     InterlockedExchange(&share_->box, static_cast<LONG>(window));
