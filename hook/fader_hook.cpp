@@ -10,8 +10,11 @@
 // gone or too slow, no memory) lets the message through as if no fader were
 // there.
 #include "hook/hook_protocol.h"
+#include "platform/win32/timeline.h"
 
 namespace {
+
+namespace timeline = platform::win32::timeline;
 
 constexpr int kMaxSinks = 16;
 constexpr int kMaxFailures = 8;
@@ -19,6 +22,15 @@ constexpr int kMaxFailures = 8;
 struct Failure {
     HWND sink;
     LONG generation;
+};
+
+// A sink's shared block, kept mapped between reports: opening it afresh for
+// every key would cost the client six calls to the system per key. What the
+// block says is read anew at every report.
+struct MappedBlock {
+    HWND sink;
+    HANDLE mapping;
+    hook::Share* share;
 };
 
 // What one thread of the client remembers between messages.
@@ -33,6 +45,9 @@ struct ThreadState {
     int nextFailure;
     // Numbers the reports, so a fader can tell the one it handles is still awaited.
     LONG reports;
+    // The blocks of the sinks met so far, the oldest given up for a new one.
+    MappedBlock blocks[kMaxSinks];
+    int nextBlock;
 };
 
 DWORD tlsIndex = TLS_OUT_OF_INDEXES;
@@ -53,11 +68,24 @@ ThreadState* State() {
     return state;
 }
 
+void Unmap(MappedBlock& block) {
+    if (block.share != nullptr) {
+        UnmapViewOfFile(block.share);
+    }
+    if (block.mapping != nullptr) {
+        CloseHandle(block.mapping);
+    }
+    block = {};
+}
+
 void FreeState() {
     if (tlsIndex == TLS_OUT_OF_INDEXES) {
         return;
     }
-    if (void* state = TlsGetValue(tlsIndex)) {
+    if (auto* state = static_cast<ThreadState*>(TlsGetValue(tlsIndex))) {
+        for (MappedBlock& block : state->blocks) {
+            Unmap(block);
+        }
         HeapFree(GetProcessHeap(), 0, state);
         TlsSetValue(tlsIndex, nullptr);
     }
@@ -88,43 +116,40 @@ bool StillStuck(ThreadState& state, HWND sink, LONG generation) {
     return false;
 }
 
-// A sink's shared block, mapped for as long as this object lives.
-class SharedBlock {
-  public:
-    explicit SharedBlock(HWND sink) {
-        const hook::ShareName name = hook::ShareNameOf(sink);
-        mapping_ = OpenFileMappingA(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, name.text);
-        if (mapping_ != nullptr) {
-            share_ = static_cast<hook::Share*>(
-                MapViewOfFile(mapping_, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(hook::Share)));
-        }
-        if (share_ != nullptr && share_->sink != HandleToLong(sink)) {
-            UnmapViewOfFile(share_);
-            share_ = nullptr;
+// The shared block of the sink, mapped once; null when the sink has none
+// or the block belongs to another sink.
+hook::Share* BlockOf(ThreadState& state, HWND sink) {
+    MappedBlock* block = nullptr;
+    for (MappedBlock& kept : state.blocks) {
+        if (kept.sink == sink) {
+            block = &kept;
         }
     }
-    ~SharedBlock() {
-        if (share_ != nullptr) {
-            UnmapViewOfFile(share_);
+    if (block == nullptr) {
+        block = &state.blocks[state.nextBlock];
+        state.nextBlock = (state.nextBlock + 1) % kMaxSinks;
+        Unmap(*block);
+        HANDLE mapping =
+            OpenFileMappingA(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, hook::ShareNameOf(sink).text);
+        if (mapping == nullptr) {
+            return nullptr;
         }
-        if (mapping_ != nullptr) {
-            CloseHandle(mapping_);
+        auto* share = static_cast<hook::Share*>(
+            MapViewOfFile(mapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(hook::Share)));
+        if (share == nullptr) {
+            CloseHandle(mapping);
+            return nullptr;
         }
+        *block = {sink, mapping, share};
     }
-    SharedBlock(const SharedBlock&) = delete;
-    SharedBlock& operator=(const SharedBlock&) = delete;
+    return block->share->sink == HandleToLong(sink) ? block->share : nullptr;
+}
 
-    // The attachment generation when the block says that its sink watches
-    // this box, else 0 (generations start at 1).
-    LONG GenerationFor(HWND box) const {
-        return share_ != nullptr && share_->box == HandleToLong(box) ? share_->generation : 0;
-    }
-    hook::Share* share() const { return share_; }
-
-  private:
-    HANDLE mapping_ = nullptr;
-    hook::Share* share_ = nullptr;
-};
+// The attachment generation when the block says that its sink watches
+// this box, else 0 (generations start at 1).
+LONG GenerationFor(const hook::Share* share, HWND box) {
+    return share != nullptr && share->box == HandleToLong(box) ? share->generation : 0;
+}
 
 void Report(ThreadState& state, const MSG& message) {
     // Listed first: a fader that ends during a report must not cut the walk short.
@@ -136,8 +161,8 @@ void Report(ThreadState& state, const MSG& message) {
         sinks[count++] = sink;
     }
     for (int i = 0; i < count; ++i) {
-        const SharedBlock block(sinks[i]);
-        const LONG generation = block.GenerationFor(message.hwnd);
+        hook::Share* share = BlockOf(state, sinks[i]);
+        const LONG generation = GenerationFor(share, message.hwnd);
         if (generation == 0 || StillStuck(state, sinks[i], generation)) {
             continue;
         }
@@ -145,14 +170,16 @@ void Report(ThreadState& state, const MSG& message) {
         // wait ends, answered or not.
         state.reports = state.reports % 0x7FFFFFFF + 1;
         const LONG report = state.reports;
-        InterlockedExchange(&block.share()->waiting, report);
+        InterlockedExchange(&share->waiting, report);
         // Not SMTO_BLOCK: while it waits, this thread must still answer the
         // fader's own messages to the box (reading and replacing its text).
         DWORD_PTR answer = 0;
+        timeline::Record(timeline::Stage::kReportSent);
         const bool answered = SendMessageTimeoutA(sinks[i], hook::kReportMessage, message.wParam,
                                                   message.lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
                                                   hook::kReportTimeoutMs, &answer) != 0;
-        InterlockedCompareExchange(&block.share()->waiting, 0, report);
+        timeline::Record(timeline::Stage::kReportAnswered);
+        InterlockedCompareExchange(&share->waiting, 0, report);
         if (!answered && FailureOf(state, sinks[i], generation) == nullptr) {
             state.failures[state.nextFailure] = {sinks[i], generation};
             state.nextFailure = (state.nextFailure + 1) % kMaxFailures;
@@ -175,6 +202,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
         state == nullptr || state->reporting) {
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
+    timeline::Record(timeline::Stage::kHookSaw, static_cast<LONG>(message->wParam));
     state->reporting = true;
     Report(*state, *message);
     const LRESULT result = CallNextHookEx(nullptr, code, wParam, lParam);
@@ -186,6 +214,7 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
     switch (reason) {
         case DLL_PROCESS_ATTACH:
             tlsIndex = TlsAlloc();
+            timeline::Join();
             break;
         case DLL_THREAD_DETACH:
             FreeState();

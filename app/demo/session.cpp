@@ -7,6 +7,7 @@
 #include "client/chat_room.h"
 #include "hook/hook_protocol.h"
 #include "platform/win32/system_code_page.h"
+#include "platform/win32/timeline.h"
 
 namespace demo {
 
@@ -169,6 +170,7 @@ void RoomLines::Read() {
     DWORD count = 0;
     while (ReadFile(read_, buffer, sizeof buffer, &count, nullptr) && count > 0) {
         const auto at = Clock::now();
+        platform::win32::timeline::Record(platform::win32::timeline::Stage::kLineRead);
         pending.append(buffer, count);
         std::size_t end;
         while ((end = pending.find('\n')) != std::string::npos) {
@@ -339,6 +341,10 @@ Clock::time_point Session::Type(std::string_view text) {
     for (const wchar_t character : wide) {
         AddCharacter(inputs, character);
     }
+    return SendKeys(inputs);
+}
+
+Clock::time_point Session::SendKeys(std::vector<INPUT>& inputs) {
     const auto at = Clock::now();
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     return at;
@@ -350,7 +356,11 @@ void Session::TypeWithoutEnter(std::string_view line) {
 }
 
 Clock::time_point Session::PressEnter() {
-    return Type("\r");
+    Focus(input_);
+    std::vector<INPUT> inputs;
+    AddCharacter(inputs, L'\r');
+    platform::win32::timeline::Record(platform::win32::timeline::Stage::kEnterPressed);
+    return SendKeys(inputs);
 }
 
 std::vector<RoomLines::Line> Session::NextTimedLines(std::size_t count, Clock::duration limit) {

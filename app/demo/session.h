@@ -155,6 +155,8 @@ class Session {
 
   private:
     void Focus(HWND window);
+    // Puts the keys into the input queue; returns the moment they went in.
+    Clock::time_point SendKeys(std::vector<INPUT>& inputs);
 
     Paths paths_;
     platform::win32::WindowManager windows_;

@@ -9,10 +9,12 @@
 #include "platform/win32/event_loop.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/subclass_control.h"
+#include "platform/win32/timeline.h"
 #include "platform/win32/window_manager.h"
 #include "ui/fader.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    platform::win32::timeline::Join();
     app::win32::FaderWindow window;
     const platform::WindowHandle self = platform::win32::FromHwnd(window.handle());
 

@@ -8,7 +8,11 @@ namespace platform::win32 {
 
 void EventLoop::ProcessPendingEvents() {
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    // PM_NOYIELD: a pass that finds the queue empty returns at once. Without
+    // it Wine gives up the processor there, and on a busy machine the
+    // program may get it back only after other programs' time slices; the
+    // fades make one such pass for every few characters.
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_NOYIELD)) {
         if (message.message == WM_QUIT) {
             PostQuitMessage(static_cast<int>(message.wParam));
             return;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/win32/timeline.h"
+
 namespace platform::win32 {
 
 namespace {
@@ -114,18 +116,26 @@ AttachFailure SubclassControl::Obstacle(HWND target) const {
     return AttachFailure::kNone;
 }
 
-AttachFailure SubclassControl::CheckAttach(WindowHandle window) {
-    const HWND target = ToHwnd(window);
-    if (window == 0 || !IsWindow(target)) {
+// What ends an attachment before the hook is tried: no window, which is
+// no failure, or an obstacle. Nothing when the hook may be tried.
+std::optional<AttachFailure> SubclassControl::Refusal(WindowHandle window) const {
+    if (window == 0 || !IsWindow(ToHwnd(window))) {
         return AttachFailure::kNone;
     }
-    if (const AttachFailure failure = Obstacle(target); failure != AttachFailure::kNone) {
+    if (const AttachFailure failure = Obstacle(ToHwnd(window)); failure != AttachFailure::kNone) {
         return failure;
+    }
+    return std::nullopt;
+}
+
+AttachFailure SubclassControl::CheckAttach(WindowHandle window) {
+    if (const std::optional<AttachFailure> refusal = Refusal(window)) {
+        return *refusal;
     }
     // Only placing the hook shows whether the system allows it; the block
     // does not name the window, so the hook reports nothing meanwhile.
     HHOOK trial = SetWindowsHookExA(WH_GETMESSAGE, hookProcedure_, hookModule_,
-                                    GetWindowThreadProcessId(target, nullptr));
+                                    GetWindowThreadProcessId(ToHwnd(window), nullptr));
     if (trial == nullptr) {
         return AttachFailure::kRefused;
     }
@@ -135,14 +145,10 @@ AttachFailure SubclassControl::CheckAttach(WindowHandle window) {
 
 AttachFailure SubclassControl::Attach(WindowHandle window) {
     Detach();
-    const HWND target = ToHwnd(window);
-    if (window == 0 || !IsWindow(target)) {
-        return AttachFailure::kNone;
+    if (const std::optional<AttachFailure> refusal = Refusal(window)) {
+        return *refusal;
     }
-    if (const AttachFailure failure = Obstacle(target); failure != AttachFailure::kNone) {
-        return failure;
-    }
-    const DWORD thread = GetWindowThreadProcessId(target, nullptr);
+    const DWORD thread = GetWindowThreadProcessId(ToHwnd(window), nullptr);
     // The block names the box before the hook exists, so the first key the
     // hook sees is already reported.
     InterlockedExchange(&share_->box, static_cast<LONG>(window));
@@ -181,11 +187,13 @@ LRESULT CALLBACK SubclassControl::SinkProcedure(HWND sink, UINT message, WPARAM 
     if (control != nullptr && control->window_ != 0 && control->handler_) {
         // A copy: the handler may hand the control a new one while it runs.
         const Handler handler = control->handler_;
+        timeline::Record(timeline::Stage::kReportHeard, static_cast<LONG>(wParam));
         // Reports do not nest: the client waits for one at a time.
         control->report_ = control->share_->waiting;
         handler(control->window_, WM_CHAR, static_cast<std::int32_t>(wParam),
                 static_cast<std::int32_t>(lParam));
         control->report_ = 0;
+        timeline::Record(timeline::Stage::kReportDone);
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/win32/system_code_page.h"
+#include "platform/win32/timeline.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
@@ -67,13 +68,22 @@ bool SingleByteCodePage() {
     return GetCPInfo(CP_ACP, &info) && info.MaxCharSize == 1;
 }
 
-DWORD ThreadOfOtherProcess(HWND window) {
-    DWORD process = 0;
-    const DWORD thread = GetWindowThreadProcessId(window, &process);
-    return process == GetCurrentProcessId() ? 0 : thread;
-}
+constexpr std::size_t kKnownClasses = 64;
 
 }  // namespace
+
+// The thread of a window of another program, 0 for this program's windows
+// and for none. A window keeps its thread for life, and in Wine asking for
+// another program's is a call to the server, so the last answer is kept.
+DWORD WindowManager::ThreadOfOtherProcess(HWND window) {
+    if (window != threadWindow_) {
+        DWORD process = 0;
+        const DWORD thread = GetWindowThreadProcessId(window, &process);
+        threadWindow_ = window;
+        threadOfWindow_ = process == GetCurrentProcessId() ? 0 : thread;
+    }
+    return threadOfWindow_;
+}
 
 std::optional<LRESULT> WindowManager::Deliver(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam, bool unicode) {
@@ -90,9 +100,11 @@ std::optional<LRESULT> WindowManager::Deliver(HWND window, UINT message, WPARAM 
     const UINT flags = SMTO_NORMAL | SMTO_ABORTIFHUNG;
     const UINT timeout = thread == silentThread_ ? kSilentTimeoutMs : kAnswerTimeoutMs;
     DWORD_PTR answer = 0;
+    timeline::Record(timeline::Stage::kSendStart, static_cast<LONG>(message));
     const LRESULT delivered =
         unicode ? SendMessageTimeoutW(window, message, wParam, lParam, flags, timeout, &answer)
                 : SendMessageTimeoutA(window, message, wParam, lParam, flags, timeout, &answer);
+    timeline::Record(timeline::Stage::kSendEnd, static_cast<LONG>(message));
     if (delivered == 0) {
         if (GetLastError() == ERROR_TIMEOUT) {
             silentThread_ = thread;
@@ -127,6 +139,8 @@ std::optional<LRESULT> WindowManager::TextLengthOfOther(HWND window) {
 
 WindowHandle WindowManager::FindTopLevel(std::optional<std::string_view> className,
                                          std::optional<std::string_view> title) {
+    // Every search for the chat room starts here.
+    timeline::Record(timeline::Stage::kLookup);
     const OptionalText wantedClass(className);
     const OptionalText wantedTitle(title);
     return FromHwnd(FindWindowA(wantedClass.get(), wantedTitle.get()));
@@ -149,10 +163,32 @@ WindowHandle WindowManager::NextSibling(WindowHandle window) {
     return FromHwnd(GetWindow(ToHwnd(window), GW_HWNDNEXT));
 }
 
+// Wine asks its server twice for the class name of another program's
+// window (the class atom, then the atom's name) and once for the atom alone;
+// a name read before for the same window and atom is that window's class
+// name still, and a window that has gone has no atom.
 std::string WindowManager::ClassName(WindowHandle window, int bufferSize) {
-    return ReadIntoBuffer(bufferSize, [window](char* buffer, int size) {
-        return GetClassNameA(ToHwnd(window), buffer, size);
+    const HWND target = ToHwnd(window);
+    const auto atom = static_cast<ATOM>(GetClassLongPtrA(target, GCW_ATOM));
+    for (const KnownClass& known : knownClasses_) {
+        if (atom != 0 && known.window == target && known.atom == atom &&
+            known.bufferSize == bufferSize) {
+            return known.name;
+        }
+    }
+    std::string name = ReadIntoBuffer(bufferSize, [target](char* buffer, int size) {
+        return GetClassNameA(target, buffer, size);
     });
+    if (atom != 0) {
+        KnownClass known{target, atom, bufferSize, name};
+        if (knownClasses_.size() < kKnownClasses) {
+            knownClasses_.push_back(std::move(known));
+        } else {
+            knownClasses_[nextKnownClass_] = std::move(known);
+            nextKnownClass_ = (nextKnownClass_ + 1) % kKnownClasses;
+        }
+    }
+    return name;
 }
 
 std::string WindowManager::WindowText(WindowHandle window, int bufferSize) {

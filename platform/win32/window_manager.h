@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/win32/windows_api.h"
 #include "platform/window_manager.h"
 
@@ -44,12 +47,28 @@ class WindowManager : public platform::WindowManager {
     std::string DecodeText(std::string_view bytes) override;
 
   private:
+    // A window's class name as read once; the window keeps its class, and
+    // so its class atom, for life.
+    struct KnownClass {
+        HWND window;
+        ATOM atom;
+        int bufferSize;
+        std::string name;
+    };
+
     std::optional<LRESULT> Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                    bool unicode = false);
     std::optional<LRESULT> TextLengthOfOther(HWND window);
+    DWORD ThreadOfOtherProcess(HWND window);
 
     // The thread of another program that left the last message unanswered.
     DWORD silentThread_ = 0;
+    // The window asked about last and its thread (0: this program's, or none).
+    HWND threadWindow_ = nullptr;
+    DWORD threadOfWindow_ = 0;
+    // Class names read lately, the oldest replaced first.
+    std::vector<KnownClass> knownClasses_;
+    std::size_t nextKnownClass_ = 0;
 };
 
 }  // namespace platform::win32

@@ -11,9 +11,11 @@
 #include <string_view>
 
 #include "platform/win32/system_code_page.h"
+#include "platform/win32/timeline.h"
 #include "standin/win32/stand_in_client.h"
 
 int main(int argc, char** argv) {
+    platform::win32::timeline::Join();
     standin::win32::StandInClient::Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];

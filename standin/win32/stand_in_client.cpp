@@ -4,6 +4,7 @@
 
 #include "platform/no_events.h"
 #include "platform/win32/system_code_page.h"
+#include "platform/win32/timeline.h"
 #include "preview/faded_text_drawing.h"
 
 namespace standin::win32 {
@@ -112,6 +113,7 @@ LRESULT InputBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CHAR:
             if (wParam == kEnter) {
+                platform::win32::timeline::Record(platform::win32::timeline::Stage::kBoxEnter);
                 std::string line = Text();
                 SetWindowTextA(window(), "");
                 send_(std::move(line));
@@ -177,6 +179,7 @@ void InputBox::PlaceCaret() const {
 
 ChatRoomWindow::ChatRoomWindow(std::string title, LineLog& log)
     : title_(std::move(title)), log_(log), input_([this](std::string line) {
+          platform::win32::timeline::Record(platform::win32::timeline::Stage::kRoomWrites);
           log_.Write(line);
           view_.Add(std::move(line));
       }) {}
