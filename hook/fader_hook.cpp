@@ -151,6 +151,41 @@ LONG GenerationFor(const hook::Share* share, HWND box) {
     return share != nullptr && share->box == HandleToLong(box) ? share->generation : 0;
 }
 
+// The box's text before a fader rewrites it, on the process heap (nothing
+// here may throw). Empty when the box was empty or there was no memory.
+class TypedLine {
+  public:
+    explicit TypedLine(HWND box) {
+        const int length = GetWindowTextLengthA(box);
+        if (length > 0) {
+            text_ = static_cast<char*>(HeapAlloc(GetProcessHeap(), 0, length + 1u));
+        }
+        if (text_ != nullptr && GetWindowTextA(box, text_, length + 1) == 0) {
+            HeapFree(GetProcessHeap(), 0, text_);
+            text_ = nullptr;
+        }
+    }
+    ~TypedLine() {
+        if (text_ != nullptr) {
+            HeapFree(GetProcessHeap(), 0, text_);
+        }
+    }
+    TypedLine(const TypedLine&) = delete;
+    TypedLine& operator=(const TypedLine&) = delete;
+
+    // A fader empties the box before it writes the faded line. One that
+    // stops answering in between (killed, or stuck past the bound) would
+    // leave the client sending an empty line: the typed line goes back.
+    void PutBackIfEmptied(HWND box) const {
+        if (text_ != nullptr && GetWindowTextLengthA(box) == 0) {
+            SetWindowTextA(box, text_);
+        }
+    }
+
+  private:
+    char* text_ = nullptr;
+};
+
 void Report(ThreadState& state, const MSG& message) {
     // Listed first: a fader that ends during a report must not cut the walk short.
     HWND sinks[kMaxSinks];
@@ -160,6 +195,8 @@ void Report(ThreadState& state, const MSG& message) {
            (sink = FindWindowExA(HWND_MESSAGE, sink, hook::kSinkClass, nullptr)) != nullptr) {
         sinks[count++] = sink;
     }
+    // Only Enter makes a fader rewrite the box.
+    const TypedLine typed(message.wParam == VK_RETURN && count > 0 ? message.hwnd : nullptr);
     for (int i = 0; i < count; ++i) {
         hook::Share* share = BlockOf(state, sinks[i]);
         const LONG generation = GenerationFor(share, message.hwnd);
@@ -180,6 +217,9 @@ void Report(ThreadState& state, const MSG& message) {
                                                   hook::kReportTimeoutMs, &answer) != 0;
         timeline::Record(timeline::Stage::kReportAnswered);
         InterlockedCompareExchange(&share->waiting, 0, report);
+        if (!answered) {
+            typed.PutBackIfEmptied(message.hwnd);
+        }
         if (!answered && FailureOf(state, sinks[i], generation) == nullptr) {
             state.failures[state.nextFailure] = {sinks[i], generation};
             state.nextFailure = (state.nextFailure + 1) % kMaxFailures;

@@ -246,6 +246,30 @@ TEST_F(SubclassControlTest, AFaderTooSlowToAnswerHoldsTheWindowOnlyForTheBoundAn
     EXPECT_FALSE(waitedFor);  // too late to change the box
 }
 
+TEST_F(SubclassControlTest, AFaderThatEmptiesTheBoxAndStopsAnsweringLeavesTheTypedLine) {
+    control.Attach(FromHwnd(windows.box()));
+    // The fader's first write at Enter, then nothing more within the bound
+    // (as when it is killed between its two writes).
+    onReport = [this](std::int32_t character) {
+        if (character == 13) {
+            SendMessageA(windows.box(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+            std::this_thread::sleep_for(2500ms);
+        }
+    };
+    SendMessageA(windows.box(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("typed line"));
+    TypeLine(windows.box(), "\r");
+    ASSERT_TRUE(PumpUntilHandled(1));
+    EXPECT_EQ(windows.handled()[0].text, "typed line");
+
+    // A fader in time that empties the box is left as it is.
+    onReport = [this](std::int32_t) {
+        SendMessageA(windows.box(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+    };
+    TypeLine(windows.box(), "\r");
+    ASSERT_TRUE(PumpUntilHandled(2));
+    EXPECT_EQ(windows.handled()[1].text, "");
+}
+
 TEST_F(SubclassControlTest, AHandlerInTimeIsWaitedFor) {
     control.Attach(FromHwnd(windows.box()));
     std::vector<bool> waited;
