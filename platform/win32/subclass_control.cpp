@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/win32/timeline.h"
+#include "platform/win32/window_manager.h"
 
 namespace platform::win32 {
 
@@ -159,6 +160,7 @@ AttachFailure SubclassControl::Attach(WindowHandle window) {
         return AttachFailure::kRefused;
     }
     window_ = window;
+    thread_ = thread;
     return AttachFailure::kNone;
 }
 
@@ -175,6 +177,7 @@ void SubclassControl::Detach() {
         hook_ = nullptr;
     }
     window_ = 0;
+    thread_ = 0;
 }
 
 LRESULT CALLBACK SubclassControl::SinkProcedure(HWND sink, UINT message, WPARAM wParam,
@@ -188,6 +191,9 @@ LRESULT CALLBACK SubclassControl::SinkProcedure(HWND sink, UINT message, WPARAM 
         // A copy: the handler may hand the control a new one while it runs.
         const Handler handler = control->handler_;
         timeline::Record(timeline::Stage::kReportHeard, static_cast<LONG>(wParam));
+        // The window's thread is waiting for this report, so it answers the
+        // handler's messages to the box even if it left one unanswered before.
+        ThreadAnswers(control->thread_);
         // Reports do not nest: the client waits for one at a time.
         control->report_ = control->share_->waiting;
         handler(control->window_, WM_CHAR, static_cast<std::int32_t>(wParam),

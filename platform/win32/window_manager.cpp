@@ -70,7 +70,17 @@ bool SingleByteCodePage() {
 
 constexpr std::size_t kKnownClasses = 64;
 
+// The thread of another program that left the last message unanswered. It
+// concerns that program, not one window manager, so it is kept for all.
+DWORD silentThread = 0;
+
 }  // namespace
+
+void ThreadAnswers(DWORD thread) {
+    if (thread == silentThread) {
+        silentThread = 0;
+    }
+}
 
 // The thread of a window of another program, 0 for this program's windows
 // and for none. A window keeps its thread for life, and in Wine asking for
@@ -98,7 +108,7 @@ std::optional<LRESULT> WindowManager::Deliver(HWND window, UINT message, WPARAM 
     // Not SMTO_BLOCK: while it waits, this thread still answers the messages
     // sent to its own windows.
     const UINT flags = SMTO_NORMAL | SMTO_ABORTIFHUNG;
-    const UINT timeout = thread == silentThread_ ? kSilentTimeoutMs : kAnswerTimeoutMs;
+    const UINT timeout = thread == silentThread ? kSilentTimeoutMs : kAnswerTimeoutMs;
     DWORD_PTR answer = 0;
     timeline::Record(timeline::Stage::kSendStart, static_cast<LONG>(message));
     const LRESULT delivered =
@@ -107,13 +117,11 @@ std::optional<LRESULT> WindowManager::Deliver(HWND window, UINT message, WPARAM 
     timeline::Record(timeline::Stage::kSendEnd, static_cast<LONG>(message));
     if (delivered == 0) {
         if (GetLastError() == ERROR_TIMEOUT) {
-            silentThread_ = thread;
+            silentThread = thread;
         }
         return std::nullopt;
     }
-    if (thread == silentThread_) {
-        silentThread_ = 0;
-    }
+    ThreadAnswers(thread);
     return static_cast<LRESULT>(answer);
 }
 

@@ -61,8 +61,6 @@ class WindowManager : public platform::WindowManager {
     std::optional<LRESULT> TextLengthOfOther(HWND window);
     DWORD ThreadOfOtherProcess(HWND window);
 
-    // The thread of another program that left the last message unanswered.
-    DWORD silentThread_ = 0;
     // The window asked about last and its thread (0: this program's, or none).
     HWND threadWindow_ = nullptr;
     DWORD threadOfWindow_ = 0;
@@ -70,5 +68,10 @@ class WindowManager : public platform::WindowManager {
     std::vector<KnownClass> knownClasses_;
     std::size_t nextKnownClass_ = 0;
 };
+
+// Tells the window managers that a thread of another program just sent this
+// program a message and so answers messages again: one that left an earlier
+// message unanswered gets the full time again from now on.
+void ThreadAnswers(DWORD thread);
 
 }  // namespace platform::win32
