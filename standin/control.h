@@ -30,6 +30,7 @@ enum class Command : std::uintptr_t {
     kKeywords,                // query: the keyword
     kRoomLines,               // room; query: the line
     kReceived,                // query: window, message, wParam, 1 when posted
+    kInstantMessageArrives,   // sender: its window opens in front, the focus stays; answers it
 };
 
 inline constexpr char kFieldSeparator = '\x1F';

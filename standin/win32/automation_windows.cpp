@@ -69,6 +69,14 @@ HWND AutomationWindows::ShowModal() {
     return Open(kModalTitle, ModalChildren(), kModalClass).window();
 }
 
+HWND AutomationWindows::InstantMessageArrives(std::string_view sender) {
+    const HWND focus = GetFocus();
+    const HWND window =
+        Open(std::string(sender) + " Instant Message", InstantMessageChildren()).window();
+    SetFocus(focus);
+    return window;
+}
+
 void AutomationWindows::TimerWentOff(UINT_PTR timer) {
     KillTimer(client_.window(), timer);
     const auto waiting = waiting_.find(timer);

@@ -42,6 +42,9 @@ class AutomationWindows {
     HWND OpenWriteMail();
     HWND OpenErrorWindow();
     HWND ShowModal();
+    // Someone's instant message arrives: its window opens in front of the
+    // others, and the keys that the user types go on where they went.
+    HWND InstantMessageArrives(std::string_view sender);
 
     void SetAfterInstantMessage(AfterSend after) { afterInstantMessage_ = after; }
     void SetAfterMail(AfterSend after) { afterMail_ = after; }

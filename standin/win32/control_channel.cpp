@@ -80,6 +80,8 @@ LRESULT RunCommand(StandInClient& client, const COPYDATASTRUCT& command, HWND re
             return Answer(automation.OpenBuddyList());
         case Command::kOpenWriteMail:
             return Answer(automation.OpenWriteMail());
+        case Command::kInstantMessageArrives:
+            return Answer(automation.InstantMessageArrives(arg(0)));
         case Command::kSetAfterInstantMessage:
             automation.SetAfterInstantMessage(static_cast<AfterSend>(std::stoi(arg(0))));
             return 1;
