@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/win32/clock.h"
 #include "platform/win32/event_loop.h"
