@@ -12,22 +12,25 @@ using platform::fake::Message;
 
 namespace {
 
-// The client's records as the member list reaches them; the bytes that
-// the automation does not read are filled with a marker, so a read at the
-// wrong place shows.
-constexpr std::size_t kRecordSize = 32;
-constexpr std::uint64_t kNameRecordOffset = 24;
-constexpr std::uint64_t kNameOffset = 6;
-constexpr std::size_t kNameSize = 16;
-constexpr char kFiller = '\xCC';
-
-std::string LittleEndian32(std::uint32_t value) {
-    std::string bytes(4, '\0');
-    for (char& byte : bytes) {
-        byte = static_cast<char>(value & 0xFF);
-        value >>= 8;
+// The child at the place of the first window of the part in the layout.
+WindowHandle At(std::span<const DocumentChild> layout, const std::vector<WindowHandle>& children,
+                DocumentPart part) {
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        if (layout[i].part == part) {
+            return children[i];
+        }
     }
-    return bytes;
+    return 0;
+}
+
+WindowHandle FirstButton(std::span<const DocumentChild> layout,
+                         const std::vector<WindowHandle>& children) {
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        if (layout[i].className == kIconClass) {
+            return children[i];
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -45,12 +48,12 @@ AutomationWindows::AutomationWindows(ChatClient& client, platform::fake::Desktop
             OpenLater([this] { OpenBuddyList(); });
         }
     });
-    observers_.push_back(
-        desktop_.AddObserver(client_.toolbarIcons().at(1), [this](WindowHandle, const Message& m) {
-            if (m.id == platform::kWmLButtonUp) {
-                OpenLater([this] { OpenWriteMail(); });
-            }
-        }));
+    observers_.push_back(desktop_.AddObserver(client_.toolbarIcons().at(kMailToolbarIcon),
+                                              [this](WindowHandle, const Message& m) {
+                                                  if (m.id == platform::kWmLButtonUp) {
+                                                      OpenLater([this] { OpenWriteMail(); });
+                                                  }
+                                              }));
 }
 
 AutomationWindows::~AutomationWindows() {
@@ -67,95 +70,107 @@ std::uint32_t AutomationWindows::AddMember(const ChatRoom& room, std::string_vie
     const auto pid = ChatClient::kProcessId;
     const std::uint32_t entry = memory_.Allocate(pid, kRecordSize);
     const std::uint32_t nameRecord = memory_.Allocate(pid, kRecordSize);
-    memory_.Write(pid, entry, std::string(kRecordSize, kFiller));
-    memory_.Write(pid, entry + kNameRecordOffset, LittleEndian32(nameRecord));
-    memory_.Write(pid, nameRecord, std::string(kRecordSize, kFiller));
-    std::string field = platform::ToCodePage(name).substr(0, kNameSize);
-    if (field.size() < kNameSize) {
-        field.push_back('\0');
-    }
-    memory_.Write(pid, nameRecord + kNameOffset, field);
+    memory_.Write(pid, entry, EntryRecord(nameRecord));
+    memory_.Write(pid, nameRecord, NameRecord(platform::ToCodePage(name)));
     client_.AddMemberEntry(room, entry);
     return entry;
 }
 
 InstantMessageWindow AutomationWindows::OpenInstantMessage() {
-    InstantMessageWindow im;
-    im.window = client_.AddDocument("Send Instant Message");
-    Add(im.window, "_AOL_Static", "To:");
-    im.recipient = Add(im.window, "_AOL_Edit");
-    im.message = Add(im.window, "RICHCNTL");
-    // The send button lies 9 places after the first button, with a label
-    // among the buttons ahead of it and one more button behind it.
-    im.firstButton = AddButton(im.window, [] {});
-    for (int i = 0; i < 7; ++i) {
-        AddButton(im.window, [] {});
-    }
-    Add(im.window, "_AOL_Static", "");
-    im.sendButton = AddButton(im.window, [this, im] {
-        instantMessages_.push_back({desktop_.Text(im.recipient), desktop_.Text(im.message)});
-        Answer(afterInstantMessage_, im.window);
-    });
-    AddButton(im.window, [] {});
-    return im;
+    const auto layout = InstantMessageChildren();
+    const WindowHandle window = client_.AddDocument(kInstantMessageTitle);
+    const auto children = AddChildren(window, layout);
+    return {window, At(layout, children, DocumentPart::kRecipient),
+            At(layout, children, DocumentPart::kMessage), FirstButton(layout, children),
+            At(layout, children, DocumentPart::kSendButton)};
 }
 
 BuddyListWindow AutomationWindows::OpenBuddyList() {
-    BuddyListWindow buddies;
-    buddies.window = client_.AddDocument("Buddy List Window", {"_AOL_Static", "_AOL_Listbox"});
-    AddButton(buddies.window, [] {});
-    AddButton(buddies.window, [] {});
-    buddies.messageButton =
-        AddButton(buddies.window, [this] { OpenLater([this] { OpenInstantMessage(); }); });
-    AddButton(buddies.window, [] {});
-    return buddies;
+    const auto layout = BuddyListChildren();
+    const WindowHandle window = client_.AddDocument(kBuddyListTitle);
+    const auto children = AddChildren(window, layout);
+    return {window, At(layout, children, DocumentPart::kMessageButton)};
 }
 
 MailWindow AutomationWindows::OpenWriteMail() {
-    MailWindow mail;
-    mail.window = client_.AddDocument("Write Mail");
-    mail.recipient = Add(mail.window, "_AOL_Edit");
-    Add(mail.window, "_AOL_Static", "Copy To:");
-    Add(mail.window, "_AOL_Edit");
-    Add(mail.window, "_AOL_Static", "Subject:");
-    mail.subject = Add(mail.window, "_AOL_Edit");
-    mail.message = Add(mail.window, "RICHCNTL");
-    Add(mail.window, "_AOL_Combobox");
-    // The send button lies 18 places after the first button, with a label
-    // among the buttons ahead of it and one more button behind it.
-    mail.firstButton = AddButton(mail.window, [] {});
-    for (int i = 0; i < 16; ++i) {
-        AddButton(mail.window, [] {});
-    }
-    Add(mail.window, "_AOL_Static", "");
-    mail.sendButton = AddButton(mail.window, [this, mail] {
-        mails_.push_back({desktop_.Text(mail.recipient), desktop_.Text(mail.subject),
-                          desktop_.Text(mail.message)});
-        Answer(afterMail_, mail.window);
-    });
-    AddButton(mail.window, [] {});
-    mailWindows_.push_back(mail);
-    return mail;
+    const auto layout = MailChildren();
+    const WindowHandle window = client_.AddDocument(kMailTitle);
+    const auto children = AddChildren(window, layout);
+    mailWindows_.push_back(
+        {window, At(layout, children, DocumentPart::kRecipient),
+         At(layout, children, DocumentPart::kSubject), At(layout, children, DocumentPart::kMessage),
+         FirstButton(layout, children), At(layout, children, DocumentPart::kSendButton)});
+    return mailWindows_.back();
 }
 
 WindowHandle AutomationWindows::ShowMessageBox() {
-    const WindowHandle box = Add(0, "#32770", "America Online");
-    Add(box, "Static", "The member is not currently signed on.");
+    const WindowHandle box = Add(0, kMessageBoxClass, kMessageBoxTitle);
+    Add(box, "Static", kMessageBoxText);
     Add(box, "Button", "OK");
     return box;
 }
 
 ModalWindow AutomationWindows::ShowModal() {
-    ModalWindow modal;
-    modal.window = Add(0, "_AOL_Modal", "America Online");
-    Add(modal.window, "_AOL_Static", "Your mail has been sent.");
-    const WindowHandle window = modal.window;
-    modal.button = AddButton(window, [this, window] { desktop_.DestroyWindow(window); });
-    return modal;
+    const auto layout = ModalChildren();
+    const WindowHandle window = Add(0, kModalClass, kModalTitle);
+    const auto children = AddChildren(window, layout);
+    return {window, At(layout, children, DocumentPart::kCloseButton)};
 }
 
 WindowHandle AutomationWindows::ShowErrorWindow() {
-    return client_.AddDocument("Error", {"_AOL_Static", "_AOL_Icon"});
+    const WindowHandle window = client_.AddDocument(kErrorTitle);
+    AddChildren(window, ErrorChildren());
+    return window;
+}
+
+std::vector<WindowHandle> AutomationWindows::AddChildren(WindowHandle window,
+                                                         std::span<const DocumentChild> layout) {
+    std::vector<WindowHandle> children;
+    for (const DocumentChild& child : layout) {
+        switch (child.part) {
+            case DocumentPart::kSendButton:
+                children.push_back(AddButton(window, [this, window, layout] {
+                    const auto text = [&](DocumentPart part) {
+                        return desktop_.Text(PartOf(window, layout, part));
+                    };
+                    if (layout.data() == MailChildren().data()) {
+                        mails_.push_back({text(DocumentPart::kRecipient),
+                                          text(DocumentPart::kSubject),
+                                          text(DocumentPart::kMessage)});
+                        Answer(afterMail_, window);
+                    } else {
+                        instantMessages_.push_back(
+                            {text(DocumentPart::kRecipient), text(DocumentPart::kMessage)});
+                        Answer(afterInstantMessage_, window);
+                    }
+                }));
+                break;
+            case DocumentPart::kMessageButton:
+                children.push_back(
+                    AddButton(window, [this] { OpenLater([this] { OpenInstantMessage(); }); }));
+                break;
+            case DocumentPart::kCloseButton:
+                children.push_back(
+                    AddButton(window, [this, window] { desktop_.DestroyWindow(window); }));
+                break;
+            default:
+                children.push_back(Add(window, child.className, child.title));
+                break;
+        }
+    }
+    return children;
+}
+
+WindowHandle AutomationWindows::PartOf(WindowHandle window, std::span<const DocumentChild> layout,
+                                       DocumentPart part) {
+    WindowHandle child = desktop_.FirstChild(window);
+    for (const DocumentChild& each : layout) {
+        if (each.part == part) {
+            return child;
+        }
+        child = desktop_.NextSibling(child);
+    }
+    return 0;
 }
 
 WindowHandle AutomationWindows::Add(WindowHandle parent, std::string_view className,

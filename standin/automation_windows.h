@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,29 +42,6 @@ struct ModalWindow {
     platform::WindowHandle button = 0;  // closes the window
 };
 
-struct SentInstantMessage {
-    std::string recipient;
-    std::string message;
-    bool operator==(const SentInstantMessage&) const = default;
-};
-
-struct SentMail {
-    std::string recipient;
-    std::string subject;
-    std::string message;
-    bool operator==(const SentMail&) const = default;
-};
-
-// What the client shows once a send button has been pressed.
-enum class AfterSend {
-    kNothing,
-    kCloseWindow,    // closes the window that was sent from
-    kMessageBox,     // its "#32770" message box titled "America Online"
-    kErrorWindow,    // a document window titled "Error"
-    kModal,          // a top-level "_AOL_Modal" window
-    kErrorAndModal,  // both of the last two
-};
-
 // The stand-in client's windows for instant messages, mail, the buddy list,
 // the welcome window and the chat room's member list, with the client's
 // answers: the keywords "im" and "BuddyView", the toolbar's mail button
@@ -97,8 +75,8 @@ class AutomationWindows {
     // Returns the entry record's address, the entry's item data.
     std::uint32_t AddMember(const ChatRoom& room, std::string_view name);
 
-    // The windows, opened at once, as the last document window (or
-    // top-level window) in window order.
+    // The windows, opened at once, in front of the other document windows
+    // (or top-level windows).
     InstantMessageWindow OpenInstantMessage();
     BuddyListWindow OpenBuddyList();
     MailWindow OpenWriteMail();
@@ -112,11 +90,18 @@ class AutomationWindows {
     const std::vector<MailWindow>& mailWindows() const { return mailWindows_; }
 
   private:
+    // The window's children as the layout gives them, with the answers of
+    // its buttons; the children's handles by place.
+    std::vector<platform::WindowHandle> AddChildren(platform::WindowHandle window,
+                                                    std::span<const DocumentChild> layout);
     platform::WindowHandle Add(platform::WindowHandle parent, std::string_view className,
                                std::string_view title = "",
                                platform::fake::Procedure procedure = {});
     // A button that calls `pressed` when the mouse button goes up on it.
     platform::WindowHandle AddButton(platform::WindowHandle parent, std::function<void()> pressed);
+    // The window's child at the place of the part in its layout.
+    platform::WindowHandle PartOf(platform::WindowHandle window,
+                                  std::span<const DocumentChild> layout, DocumentPart part);
     void Later(std::function<void()> action);
     void OpenLater(std::function<void()> open);
     void Answer(AfterSend after, platform::WindowHandle sentFrom);

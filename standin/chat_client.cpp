@@ -46,7 +46,7 @@ ChatClient::ChatClient(platform::fake::Desktop& desktop, Options options) : desk
 
 const ChatRoom& ChatClient::AddChatRoom(std::string_view title) {
     ChatRoom& room = rooms_.emplace_back();
-    room.window = Add(mdiClient_, kDocumentClass, title);
+    room.window = AddInFront(title);
     for (const RoomChild& child : RoomChildren()) {
         switch (child.part) {
             case RoomPart::kTitle:
@@ -108,7 +108,7 @@ void ChatClient::AddMemberEntry(const ChatRoom& room, std::uint32_t itemData) {
 
 WindowHandle ChatClient::AddDocument(std::string_view title,
                                      const std::vector<std::string_view>& childClasses) {
-    const WindowHandle document = Add(mdiClient_, kDocumentClass, title);
+    const WindowHandle document = AddInFront(title);
     for (const std::string_view className : childClasses) {
         Add(document, className, "");
     }
@@ -138,6 +138,13 @@ const std::vector<std::string>& ChatClient::roomLines() const {
 WindowHandle ChatClient::Add(WindowHandle parent, std::string_view className,
                              std::string_view title, platform::fake::Procedure procedure) {
     return desktop_.AddWindow(parent, className, title, std::move(procedure), kProcessId);
+}
+
+WindowHandle ChatClient::AddInFront(std::string_view title) {
+    const WindowHandle document = Add(mdiClient_, kDocumentClass, title);
+    desktop_.SetWindowPos(document, platform::kHwndTop, 0, 0, 0, 0,
+                          platform::kSwpNoMove | platform::kSwpNoSize);
+    return document;
 }
 
 void ChatClient::TypeInto(WindowHandle box, std::uintptr_t code) {

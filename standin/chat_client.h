@@ -44,15 +44,16 @@ class ChatClient {
     ChatClient(const ChatClient&) = delete;
     ChatClient& operator=(const ChatClient&) = delete;
 
-    // Opens a chat room as the last document window in window order.
+    // Opens a chat room. Like every document window the client opens, it
+    // comes in front of the others, the first child of the MDI client area.
     const ChatRoom& AddChatRoom(std::string_view title = kDefaultRoomTitle);
 
     // Adds an entry to the room's member list, with `itemData` as the entry's
     // item data (LB_GETITEMDATA).
     void AddMemberEntry(const ChatRoom& room, std::uint32_t itemData);
 
-    // Opens a document window with direct children of the given classes, in
-    // that order, as the last document window.
+    // Opens a document window, in front of the others, with direct children
+    // of the given classes in that order.
     platform::WindowHandle AddDocument(std::string_view title,
                                        const std::vector<std::string_view>& childClasses = {});
 
@@ -85,6 +86,8 @@ class ChatClient {
   private:
     platform::WindowHandle Add(platform::WindowHandle parent, std::string_view className,
                                std::string_view title, platform::fake::Procedure procedure = {});
+    // A new document window in front of the others.
+    platform::WindowHandle AddInFront(std::string_view title);
     // An edit box's answer to a typed character other than Enter.
     void TypeInto(platform::WindowHandle box, std::uintptr_t code);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,6 +26,16 @@ inline constexpr std::string_view kInnerToolbarClass = "_AOL_Toolbar";
 inline constexpr std::string_view kAddressComboClass = "_AOL_Combobox";
 inline constexpr std::string_view kAddressBoxClass = "Edit";
 inline constexpr std::string_view kDefaultRoomTitle = "Town Square - Lobby 12";
+inline constexpr std::string_view kInstantMessageTitle = "Send Instant Message";
+inline constexpr std::string_view kBuddyListTitle = "Buddy List Window";
+inline constexpr std::string_view kMailTitle = "Write Mail";
+inline constexpr std::string_view kErrorTitle = "Error";
+inline constexpr std::string_view kMessageBoxClass = "#32770";
+inline constexpr std::string_view kMessageBoxTitle = "America Online";
+inline constexpr std::string_view kMessageBoxText = "The member is not currently signed on.";
+inline constexpr std::string_view kModalClass = "_AOL_Modal";
+inline constexpr std::string_view kModalTitle = "America Online";
+inline constexpr std::string_view kModalText = "Your mail has been sent.";
 
 // The main frame holds the toolbar ahead of the MDI client area; the inner
 // toolbar holds its icons ahead of the address combo box.
@@ -47,6 +58,71 @@ struct RoomChild {
 
 // The children of a chat room window, in window order.
 std::span<const RoomChild> RoomChildren();
+
+// The toolbar's button that opens the "Write Mail" window: its second icon.
+inline constexpr int kMailToolbarIcon = 1;
+
+// What each direct child of the client's other document windows and of its
+// "_AOL_Modal" window is.
+enum class DocumentPart {
+    kOther,          // a label, a field or a button that does nothing
+    kRecipient,      // the field of the recipient
+    kSubject,        // the mail's subject
+    kMessage,        // the text of the message or mail
+    kSendButton,     // records what was sent and answers as AfterSend says
+    kMessageButton,  // the buddy list's button that opens a new instant message
+    kCloseButton,    // closes the window it is in
+};
+
+struct DocumentChild {
+    DocumentPart part;
+    std::string_view className;
+    std::string_view title;
+};
+
+// The children of the windows, in window order. The instant message
+// window's send button lies 9 places after its first button, the mail
+// window's 18 places after its first and its subject 4 places after its
+// recipient, each with a label among the windows in between and one more
+// button behind; the buddy list's message button is its third button.
+std::span<const DocumentChild> InstantMessageChildren();
+std::span<const DocumentChild> BuddyListChildren();
+std::span<const DocumentChild> MailChildren();
+std::span<const DocumentChild> ErrorChildren();
+std::span<const DocumentChild> ModalChildren();
+
+// What the client shows once a send button has been pressed.
+enum class AfterSend {
+    kNothing,
+    kCloseWindow,    // closes the window that was sent from
+    kMessageBox,     // its "#32770" message box titled "America Online"
+    kErrorWindow,    // a document window titled "Error"
+    kModal,          // a top-level "_AOL_Modal" window
+    kErrorAndModal,  // both of the last two
+};
+
+struct SentInstantMessage {
+    std::string recipient;
+    std::string message;
+    bool operator==(const SentInstantMessage&) const = default;
+};
+
+struct SentMail {
+    std::string recipient;
+    std::string subject;
+    std::string message;
+    bool operator==(const SentMail&) const = default;
+};
+
+// The client's records behind its member list, each kRecordSize bytes: the
+// entry record, whose address is the list entry's item data, holds the
+// address of the name record (32-bit, little-endian) at offset 24; the name
+// record holds the name, in the code page, in a field of 16 bytes at offset
+// 6, ended by a NUL when shorter. The bytes around them are filled with a
+// marker, so a read at the wrong place shows.
+inline constexpr std::size_t kRecordSize = 32;
+std::string EntryRecord(std::uint32_t nameRecordAddress);
+std::string NameRecord(std::string_view codePageName);
 
 inline constexpr std::uintptr_t kEnter = '\r';
 inline constexpr std::uintptr_t kBackspace = '\b';

@@ -31,6 +31,17 @@ LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     return control->Handle(message, wParam, lParam);
 }
 
+std::string WindowTextOf(HWND window) {
+    std::string bytes(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+    bytes.resize(static_cast<std::size_t>(
+        GetWindowTextA(window, bytes.data(), static_cast<int>(bytes.size()))));
+    return platform::win32::FromSystemCodePage(bytes);
+}
+
+void SetWindowTextOf(HWND window, std::string_view text) {
+    SetWindowTextA(window, platform::win32::ToSystemCodePage(text).c_str());
+}
+
 void RegisterControlClass(std::string_view className, int backgroundColor) {
     const std::string name(className);
     WNDCLASSA existing;

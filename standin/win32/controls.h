@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/win32/windows_api.h"
@@ -29,6 +30,10 @@ class Control {
 };
 
 LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The window's text, and setting it, in UTF-8.
+std::string WindowTextOf(HWND window);
+void SetWindowTextOf(HWND window, std::string_view text);
 
 // Registers a window class of controls, once.
 void RegisterControlClass(std::string_view className, int backgroundColor);

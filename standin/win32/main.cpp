@@ -1,11 +1,12 @@
 // The stand-in online client as a Windows program, for end-to-end tests and
 // demonstrations of the fader:
 //
-//   standin.exe [--log FILE] [--keywords FILE] [--room TITLE]
+//   standin.exe [--log FILE] [--keywords FILE] [--room TITLE | --no-room]
 //
 // --log writes every line the chat room receives to FILE ("-": standard
 // output), --keywords every keyword the address box goes to; both in UTF-8,
-// one a line, as they arrive.
+// one a line, as they arrive. --no-room starts the client without its chat
+// room, for a test program that sets it up itself (standin/control.h).
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
     standin::win32::StandInClient::Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
+        if (option == "--no-room") {
+            options.room = false;
+            continue;
+        }
         if (i + 1 == argc) {
             std::fprintf(stderr, "standin: %s needs a value\n", argv[i]);
             return 2;

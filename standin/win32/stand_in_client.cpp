@@ -6,6 +6,7 @@
 #include "platform/win32/system_code_page.h"
 #include "platform/win32/timeline.h"
 #include "preview/faded_text_drawing.h"
+#include "standin/win32/control_channel.h"
 
 namespace standin::win32 {
 
@@ -15,22 +16,13 @@ constexpr int kToolbarHeight = 34;
 constexpr int kFrameWidth = 760;
 constexpr int kFrameHeight = 560;
 constexpr int kTextMargin = 4;
+constexpr int kDocumentWidth = 400;
+constexpr int kDocumentHeight = 220;
 
 // Every line of the room starts as the first one does: plain, black, in
 // Arial, although the renderer draws them all in one go.
 constexpr std::string_view kLineStart =
     "</b></i></u></s></sup><Font Color=#000000><Font Face=\"Arial\">";
-
-std::string WindowTextOf(HWND window) {
-    std::string bytes(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
-    bytes.resize(static_cast<std::size_t>(
-        GetWindowTextA(window, bytes.data(), static_cast<int>(bytes.size()))));
-    return platform::win32::FromSystemCodePage(bytes);
-}
-
-void SetWindowTextOf(HWND window, std::string_view text) {
-    SetWindowTextA(window, platform::win32::ToSystemCodePage(text).c_str());
-}
 
 }  // namespace
 
@@ -252,9 +244,7 @@ void ChatRoomWindow::Layout(int width, int height) {
 }
 
 StandInClient::StandInClient(Options options)
-    : roomLog_(options.roomLog),
-      keywordLog_(options.keywordLog),
-      room_(options.roomTitle, roomLog_) {
+    : roomLog_(options.roomLog), keywordLog_(options.keywordLog) {
     RegisterControlClass(kFrameClass, COLOR_APPWORKSPACE);
     RegisterControlClass(kDocumentClass, COLOR_BTNFACE);
     for (const std::string_view className :
@@ -272,25 +262,62 @@ StandInClient::StandInClient(Options options)
     // that finds it by its title finds every window of the client.
     CreateControl(*this, kFrameClass, "", nullptr, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
     SetWindowPos(window(), nullptr, 0, 0, kFrameWidth, kFrameHeight, SWP_NOZORDER);
-
-    RECT area;
-    GetClientRect(mdiClient_, &area);
-    const std::string documentClass(kDocumentClass);
-    const std::string title = platform::win32::ToSystemCodePage(options.roomTitle);
-    MDICREATESTRUCTA document = {};
-    document.szClass = documentClass.c_str();
-    document.szTitle = title.c_str();
-    document.hOwner = GetModuleHandleA(nullptr);
-    document.cx = area.right;
-    document.cy = area.bottom;
-    document.lParam = reinterpret_cast<LPARAM>(&room_);
-    SendMessageA(mdiClient_, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&document));
-
+    if (options.room) {
+        AddChatRoom(options.roomTitle);
+    }
     ShowWindow(window(), SW_SHOW);
     UpdateWindow(window());
     SetForegroundWindow(window());
-    SetFocus(room_.input());
+    if (!rooms_.empty()) {
+        SetFocus(rooms_.front().input());
+    }
     SetWindowTextOf(window(), kFrameTitle);
+}
+
+HWND StandInClient::OpenDocument(Control& document, std::string_view title, bool fill) {
+    RECT area;
+    GetClientRect(mdiClient_, &area);
+    const std::string documentClass(kDocumentClass);
+    const std::string text = platform::win32::ToSystemCodePage(title);
+    MDICREATESTRUCTA create = {};
+    create.szClass = documentClass.c_str();
+    create.szTitle = text.c_str();
+    create.hOwner = GetModuleHandleA(nullptr);
+    create.x = fill ? 0 : CW_USEDEFAULT;
+    create.y = fill ? 0 : CW_USEDEFAULT;
+    create.cx = fill ? area.right : kDocumentWidth;
+    create.cy = fill ? area.bottom : kDocumentHeight;
+    create.lParam = reinterpret_cast<LPARAM>(&document);
+    SendMessageA(mdiClient_, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create));
+    return document.window();
+}
+
+void StandInClient::CloseDocument(HWND document) {
+    SendMessageA(mdiClient_, WM_MDIDESTROY, reinterpret_cast<WPARAM>(document), 0);
+}
+
+HWND StandInClient::AddChatRoom(std::string_view title) {
+    ChatRoomWindow& room = rooms_.emplace_back(std::string(title), roomLog_);
+    return OpenDocument(room, title, true);
+}
+
+HWND StandInClient::AddDocument(std::string_view title,
+                                const std::vector<std::string>& childClasses) {
+    PartsWindow& document = documents_.emplace_back(true);
+    OpenDocument(document, title);
+    for (const std::string& className : childClasses) {
+        document.AddPart(className, "");
+    }
+    return document.window();
+}
+
+ChatRoomWindow* StandInClient::Room(HWND window) {
+    for (ChatRoomWindow& room : rooms_) {
+        if (room.window() == window) {
+            return &room;
+        }
+    }
+    return nullptr;
 }
 
 int StandInClient::Run() {
@@ -325,6 +352,12 @@ LRESULT StandInClient::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case kHangMessage:
             Sleep(static_cast<DWORD>(wParam));
             return 0;
+        case WM_TIMER:
+            automation_.TimerWentOff(wParam);
+            return 0;
+        case WM_COPYDATA:
+            return RunCommand(*this, *reinterpret_cast<const COPYDATASTRUCT*>(lParam),
+                              reinterpret_cast<HWND>(wParam));
         default:
             return Default(message, wParam, lParam);
     }
@@ -338,7 +371,11 @@ void StandInClient::CreateToolbar() {
     CreateControl(toolbar_, kToolbarClass, "", window());
     CreateControl(innerToolbar_, kInnerToolbarClass, "", toolbar_.window());
     for (int i = 0; i < kToolbarIcons; ++i) {
-        CreateControl(toolbarIcons_.emplace_back(EDGE_RAISED), kIconClass, "",
+        std::function<void()> pressed;
+        if (i == kMailToolbarIcon) {
+            pressed = [this] { automation_.MailButtonPressed(); };
+        }
+        CreateControl(toolbarIcons_.emplace_back(EDGE_RAISED, std::move(pressed)), kIconClass, "",
                       innerToolbar_.window());
     }
     CreateControl(addressCombo_, kAddressComboClass, "", innerToolbar_.window());
@@ -359,6 +396,8 @@ LRESULT CALLBACK StandInClient::AddressBoxProcedure(HWND box, UINT message, WPAR
     if (message == WM_CHAR && wParam == kEnter) {
         if (auto keyword = KeywordIn(WindowTextOf(box))) {
             client->keywordLog_.Write(*keyword);
+            client->keywords_.push_back(*keyword);
+            client->automation_.KeywordGone(*keyword);
         }
         return 0;
     }
@@ -369,7 +408,7 @@ void StandInClient::Layout(int width, int height) {
     MoveWindow(toolbar_.window(), 0, 0, width, kToolbarHeight, TRUE);
     MoveWindow(innerToolbar_.window(), 0, 0, width, kToolbarHeight, TRUE);
     int x = 4;
-    for (const Panel& icon : toolbarIcons_) {
+    for (const Part& icon : toolbarIcons_) {
         MoveWindow(icon.window(), x, 3, 28, 28, TRUE);
         x += 30;
     }

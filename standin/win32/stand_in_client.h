@@ -10,7 +10,11 @@
 
 #include "platform/win32/drawing_surface.h"
 #include "standin/client_model.h"
+#include "standin/win32/automation_windows.h"
 #include "standin/win32/controls.h"
+#include "standin/win32/member_list.h"
+#include "standin/win32/message_log.h"
+#include "standin/win32/parts_window.h"
 
 namespace standin::win32 {
 
@@ -37,6 +41,7 @@ class LineLog {
 class RoomView : public Control {
   public:
     void Add(std::string line);
+    const std::vector<std::string>& lines() const { return lines_; }
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
@@ -68,6 +73,11 @@ class ChatRoomWindow : public Control {
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     HWND input() const { return input_.window(); }
+    const std::vector<std::string>& lines() const { return view_.lines(); }
+    // Adds an entry to the member list, shown as the name.
+    void AddMember(std::uint32_t itemData, std::string shown) {
+        members_.Add(itemData, std::move(shown));
+    }
 
   protected:
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -80,7 +90,7 @@ class ChatRoomWindow : public Control {
     LineLog& log_;
     Panel titleBar_;
     RoomView view_;
-    Panel members_{EDGE_SUNKEN};
+    MemberList members_;
     InputBox input_;
     std::deque<Panel> icons_;
     Panel combo_{EDGE_SUNKEN};
@@ -88,9 +98,12 @@ class ChatRoomWindow : public Control {
 
 // The stand-in online client as a Windows program: the main frame "AOL
 // Frame25" titled "America  Online" with its toolbar, address box and MDI
-// client area, and one chat room in it. The room shows and logs the lines it
-// receives; the address box logs the keywords it goes to. The frame has its
-// title only once all of that is built.
+// client area, and one chat room in it unless told otherwise. A room shows
+// and logs the lines it receives; the address box logs the keywords it goes
+// to. The frame has its title only once all of that is built. Like the real
+// client's document windows, every window opened in the MDI client area comes
+// in front of the others. A test program sets the client up and asks what it
+// received through the commands of standin/control.h.
 class StandInClient : public Control {
   public:
     // Posted to the frame, makes the client stop answering for wParam
@@ -101,6 +114,7 @@ class StandInClient : public Control {
         std::string roomLog;     // file of the room's lines ("-": standard output)
         std::string keywordLog;  // file of the keywords gone to
         std::string roomTitle{kDefaultRoomTitle};
+        bool room = true;  // whether the client starts with its chat room
     };
 
     explicit StandInClient(Options options);
@@ -109,6 +123,22 @@ class StandInClient : public Control {
     int Run();
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // Opens the control's window as a document window in front of the
+    // others; one that fills the MDI client area, or one of a smaller size.
+    HWND OpenDocument(Control& document, std::string_view title, bool fill = false);
+    void CloseDocument(HWND document);
+
+    HWND AddChatRoom(std::string_view title);
+    // A document window with plain children of the classes, in that order.
+    HWND AddDocument(std::string_view title, const std::vector<std::string>& childClasses);
+    // The room of the window; none for another window.
+    ChatRoomWindow* Room(HWND window);
+
+    MemberRecords& records() { return records_; }
+    AutomationWindows& automation() { return automation_; }
+    const MessageLog& messages() const { return messages_; }
+    const std::vector<std::string>& keywords() const { return keywords_; }
 
   protected:
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -121,14 +151,19 @@ class StandInClient : public Control {
 
     LineLog roomLog_;
     LineLog keywordLog_;
+    MessageLog messages_;
+    MemberRecords records_;
+    AutomationWindows automation_{*this};
+    std::vector<std::string> keywords_;
     Panel toolbar_;
     Panel innerToolbar_;
-    std::deque<Panel> toolbarIcons_;
+    std::deque<Part> toolbarIcons_;
     Panel addressCombo_{EDGE_SUNKEN};
     HWND addressBox_ = nullptr;
     WNDPROC editProcedure_ = nullptr;
     HWND mdiClient_ = nullptr;
-    ChatRoomWindow room_;
+    std::deque<ChatRoomWindow> rooms_;
+    std::deque<PartsWindow> documents_;
 };
 
 }  // namespace standin::win32

@@ -34,9 +34,10 @@ TEST_F(ChatRoomTest, ARoomThatIsTheFirstChildIsFoundWithoutAPass) {
 }
 
 TEST_F(ChatRoomTest, DocumentsWithOnlyOneOfTheTwoChildrenArePassedOver) {
+    // Each window opened later comes in front of the room.
+    const auto& room = aol.AddChatRoom();
     aol.AddDocument("Rich text only", {"RICHCNTL", "RICHCNTL"});
     aol.AddDocument("List only", {"_AOL_Listbox"});
-    const auto& room = aol.AddChatRoom();
     EXPECT_EQ(FindChatRoom(services), room.window);
     EXPECT_EQ(events.passes(), 2);  // one for each window after the first
 }
@@ -44,23 +45,22 @@ TEST_F(ChatRoomTest, DocumentsWithOnlyOneOfTheTwoChildrenArePassedOver) {
 TEST_F(ChatRoomTest, OfTwoRoomsTheOneOnTopIsFound) {
     const auto& lobby = aol.AddChatRoom("Lobby");
     const auto& other = aol.AddChatRoom("Other");
-    EXPECT_EQ(FindChatRoom(services), lobby.window);
-    desktop.SetWindowPos(other.window, platform::kHwndTop, 0, 0, 0, 0,
-                         platform::kSwpNoMove | platform::kSwpNoSize);
     EXPECT_EQ(FindChatRoom(services), other.window);
-    EXPECT_EQ(ChatInputWindow(services), other.input);
+    desktop.SetWindowPos(lobby.window, platform::kHwndTop, 0, 0, 0, 0,
+                         platform::kSwpNoMove | platform::kSwpNoSize);
+    EXPECT_EQ(FindChatRoom(services), lobby.window);
+    EXPECT_EQ(ChatInputWindow(services), lobby.input);
 }
 
 TEST_F(ChatRoomTest, OnlyTheFirstHundredAndOneDocumentsAreLookedAt) {
+    const auto& room101 = aol.AddChatRoom();
     for (int i = 0; i < 100; ++i) {
         aol.AddDocument("Decoy");
     }
-    const auto& room101 = aol.AddChatRoom();
     EXPECT_EQ(FindChatRoom(services), room101.window);
     EXPECT_EQ(events.passes(), 100);
 
-    desktop.SetWindowPos(aol.AddDocument("Decoy"), platform::kHwndTop, 0, 0, 0, 0,
-                         platform::kSwpNoMove | platform::kSwpNoSize);  // now 102nd
+    aol.AddDocument("Decoy");  // now 102nd
     EXPECT_EQ(FindChatRoom(services), 0u);
 }
 
@@ -72,8 +72,8 @@ TEST_F(ChatRoomTest, TheFrameIsTakenByClassWhateverItsTitle) {
 }
 
 TEST_F(ChatRoomTest, EventsRunDuringTheSearchAndMayCloseTheWindowItStandsOn) {
-    const WindowHandle decoy = aol.AddDocument("Decoy");
     const auto& room = aol.AddChatRoom();
+    const WindowHandle decoy = aol.AddDocument("Decoy");
     // The first pass closes the window the walk stands on, which then has no
     // next sibling: the walk runs out without finding the room.
     events.Post([&] { desktop.Send(decoy, platform::kWmClose, 0, 0); });

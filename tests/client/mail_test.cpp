@@ -1,3 +1,6 @@
+// Mail where the fake's clock shows how long it waits, or where only the
+// fake can set the client up; the rest runs on both backends in
+// client_conformance.cpp.
 #include "client/mail.h"
 
 #include <chrono>
@@ -16,67 +19,7 @@ using standin::AfterSend;
 using standin::SentMail;
 using std::chrono::milliseconds;
 
-class MailTest : public AutomationTest {
-  protected:
-    WindowHandle Document(std::string_view title) {
-        return FindChildByTitle(services, aol.mdiClient(), title);
-    }
-
-    std::vector<WindowHandle> ClosedWindows() const {
-        std::vector<WindowHandle> closed;
-        for (const auto& m : desktop.log()) {
-            if (m.id == platform::kWmClose) {
-                closed.push_back(m.window);
-            }
-        }
-        return closed;
-    }
-
-    const std::vector<SentMail> letter{{"Jane Doe", "Grüße", "Line one\r\nLine two"}};
-};
-
-struct OutcomeCase {
-    AfterSend after;
-    SendOutcome outcome;
-    bool mailLeftOpen;
-    bool errorLeftOpen;
-};
-
-TEST_F(MailTest, SendMailHandlesTheClientsAnswerAndTheModalWindowWins) {
-    const OutcomeCase cases[] = {
-        {AfterSend::kModal, SendOutcome::kModalAnswered, false, false},
-        {AfterSend::kErrorWindow, SendOutcome::kErrorClosed, false, false},
-        {AfterSend::kErrorAndModal, SendOutcome::kModalAnswered, false, true},
-        {AfterSend::kNothing, SendOutcome::kNoAnswer, true, false},
-    };
-    for (const auto& c : cases) {
-        platform::fake::System fresh;
-        platform::fake::ProcessMemory freshMemory;
-        standin::ChatClient other(fresh.desktop);
-        standin::AutomationWindows windows(other, fresh.desktop, fresh.events, freshMemory);
-        windows.SetAfterMail(c.after);
-        const int row = static_cast<int>(c.after);
-
-        EXPECT_EQ(SendMail(fresh.services, "Jane Doe", "Grüße", "Line one\r\nLine two"), c.outcome)
-            << row;
-        EXPECT_EQ(windows.mails(), letter) << row;
-        // The modal window goes only through its button, which closes it.
-        EXPECT_EQ(fresh.desktop.FindTopLevel("_AOL_Modal", std::nullopt), 0u) << row;
-        const auto& area = other.mdiClient();
-        EXPECT_EQ(FindChildByTitle(fresh.services, area, "Write Mail") != 0, c.mailLeftOpen) << row;
-        EXPECT_EQ(FindChildByTitle(fresh.services, area, "Error") != 0, c.errorLeftOpen) << row;
-    }
-}
-
-TEST_F(MailTest, TheErrorWindowIsClosedBeforeTheMailWindow) {
-    client.SetAfterMail(AfterSend::kErrorWindow);
-    ASSERT_EQ(SendMail(services, "Jane", "Hi", "Text"), SendOutcome::kErrorClosed);
-    const auto closed = ClosedWindows();
-    ASSERT_EQ(closed.size(), 2u);
-    EXPECT_NE(closed[0], client.mailWindows().at(0).window);
-    EXPECT_EQ(closed[1], client.mailWindows().at(0).window);
-    EXPECT_EQ(Document("Error"), 0u);
-}
+using MailTest = AutomationTest;
 
 TEST_F(MailTest, SendMailGivesUpOnAMailWindowThatNeverOpens) {
     client.SetOpensWindows(false);
@@ -85,27 +28,13 @@ TEST_F(MailTest, SendMailGivesUpOnAMailWindowThatNeverOpens) {
     EXPECT_TRUE(client.mails().empty());
 }
 
-TEST_F(MailTest, FillMailFillsTheWindowAndLeavesItOpenAndUnsent) {
-    ASSERT_TRUE(FillMail(services, "Jane Doe", "Grüße", "Line one\r\nLine two"));
-    ASSERT_EQ(client.mailWindows().size(), 1u);
-    const auto& mail = client.mailWindows()[0];
-    EXPECT_EQ(desktop.Text(mail.recipient), "Jane Doe");
-    EXPECT_EQ(desktop.Text(mail.subject), "Grüße");
-    EXPECT_EQ(desktop.Text(mail.message), "Line one\r\nLine two");
-    EXPECT_TRUE(desktop.Exists(mail.window));
-    EXPECT_TRUE(client.mails().empty());
-    EXPECT_TRUE(ClosedWindows().empty());
-    // The mail button was pressed by posting, with wParam 0.
-    const WindowHandle button = aol.toolbarIcons()[1];
-    std::vector<std::pair<std::uint32_t, std::uintptr_t>> posted;
-    for (const auto& m : desktop.log()) {
-        if (m.window == button) {
-            EXPECT_TRUE(m.posted);
-            posted.emplace_back(m.id, m.wParam);
-        }
-    }
-    EXPECT_EQ(posted, (std::vector<std::pair<std::uint32_t, std::uintptr_t>>{
-                          {platform::kWmLButtonDown, 0}, {platform::kWmLButtonUp, 0}}));
+TEST_F(MailTest, SendMailGivesUpOnAClientThatDoesNotAnswerAndLeavesTheMailOpen) {
+    client.SetAfterMail(AfterSend::kNothing);
+    EXPECT_EQ(SendMail(services, "Jane Doe", "Grüße", "Text"), SendOutcome::kNoAnswer);
+    EXPECT_EQ(client.mails(), (std::vector<SentMail>{{"Jane Doe", "Grüße", "Text"}}));
+    EXPECT_NE(FindChildByTitle(services, aol.mdiClient(), "Write Mail"), 0u);
+    // The window opened after 300 ms and was sent at once.
+    EXPECT_EQ(clock.Now(), milliseconds(300) + kSendAnswerLimit);
 }
 
 // The fourteenth button is walked to as the next one after the one before,
@@ -141,19 +70,6 @@ TEST(FillMail, TakesTheWindowAsReadyWhereTheWalkToTheFourteenthButtonEnds) {
         if (!c.ready) {
             EXPECT_EQ(system.clock.Now(), kWindowOpenLimit) << c.buttons;
         }
-    }
-}
-
-TEST_F(MailTest, PressFirstMailButtonClicksTheOpenMailWindowsFirstButton) {
-    PressFirstMailButton(services);  // no mail window: the press goes to no window
-    const auto mail = client.OpenWriteMail();
-    PressFirstMailButton(services);
-    ASSERT_EQ(desktop.log().size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(desktop.log()[i].window, i < 2 ? 0u : mail.firstButton);
-        EXPECT_EQ(desktop.log()[i].id,
-                  i % 2 == 0 ? platform::kWmLButtonDown : platform::kWmLButtonUp);
-        EXPECT_EQ(desktop.log()[i].wParam, 13u);
     }
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/win32/windows_api.h"
+
+namespace standin::win32 {
+
+class StandInClient;
+
+// Carries out a command of standin/control.h that a test program sent to
+// the client's frame; a query's answer goes to `replyTo`. Returns the
+// command's answer; 0 for a command it does not know.
+LRESULT RunCommand(StandInClient& client, const COPYDATASTRUCT& command, HWND replyTo);
+
+}  // namespace standin::win32

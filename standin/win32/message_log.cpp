@@ -1,0 +1,47 @@
+#include "standin/win32/message_log.h"
+
+namespace standin::win32 {
+
+namespace {
+
+MessageLog* watching = nullptr;
+
+}  // namespace
+
+MessageLog::MessageLog() {
+    watching = this;
+    const DWORD thread = GetCurrentThreadId();
+    sent_ = SetWindowsHookExA(WH_CALLWNDPROC, &Sent, nullptr, thread);
+    posted_ = SetWindowsHookExA(WH_GETMESSAGE, &Posted, nullptr, thread);
+}
+
+MessageLog::~MessageLog() {
+    UnhookWindowsHookEx(sent_);
+    UnhookWindowsHookEx(posted_);
+    watching = nullptr;
+}
+
+LRESULT CALLBACK MessageLog::Sent(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && watching != nullptr) {
+        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        watching->Record(sent->hwnd, sent->message, sent->wParam, false);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK MessageLog::Posted(int code, WPARAM wParam, LPARAM lParam) {
+    // A message only looked at stays in the queue; it counts once it is taken.
+    if (code == HC_ACTION && wParam == PM_REMOVE && watching != nullptr) {
+        const auto* posted = reinterpret_cast<const MSG*>(lParam);
+        watching->Record(posted->hwnd, posted->message, posted->wParam, true);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void MessageLog::Record(HWND window, UINT message, WPARAM wParam, bool posted) {
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP || message == WM_CLOSE) {
+        entries_.push_back({window, message, wParam, posted});
+    }
+}
+
+}  // namespace standin::win32

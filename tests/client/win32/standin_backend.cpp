@@ -1,0 +1,253 @@
+// The client conformance suite against standin.exe, the stand-in client as
+// a Windows program in a process of its own: the routines reach its windows,
+// its message queue and its memory across processes, as they reach the real
+// client's.
+#include <chrono>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "platform/win32/clock.h"
+#include "platform/win32/event_loop.h"
+#include "platform/win32/process_memory.h"
+#include "platform/win32/window_manager.h"
+#include "platform/win32/windows_api.h"
+#include "standin/control.h"
+#include "tests/client/client_conformance.h"
+
+namespace client::conformance {
+namespace {
+
+using standin::control::Command;
+using std::chrono::steady_clock;
+
+constexpr auto kPatience = std::chrono::seconds(15);
+constexpr UINT kCommandTimeoutMs = 10'000;
+
+HWND ToHwnd(WindowHandle window) {
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
+}
+
+WindowHandle FromNumber(const std::string& number) {
+    return static_cast<WindowHandle>(std::stoull(number));
+}
+
+// A window of this program that keeps the last answer to a query.
+class ReplyWindow {
+  public:
+    ReplyWindow() {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = &Procedure;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "FaderStandInReply";
+        RegisterClassA(&windowClass);
+        window_ = CreateWindowExA(0, windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                  nullptr, windowClass.hInstance, nullptr);
+        SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&answer_));
+    }
+    ~ReplyWindow() { DestroyWindow(window_); }
+    ReplyWindow(const ReplyWindow&) = delete;
+    ReplyWindow& operator=(const ReplyWindow&) = delete;
+
+    HWND window() const { return window_; }
+    std::string Take() { return std::exchange(answer_, {}); }
+
+  private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_COPYDATA) {
+            const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+            auto* answer = reinterpret_cast<std::string*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+            answer->assign(static_cast<const char*>(data->lpData), data->cbData);
+            return 1;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+
+    HWND window_ = nullptr;
+    std::string answer_;
+};
+
+class StandInBackend : public ClientBackend {
+  public:
+    // Starts standin.exe without its chat room; `started()` tells whether its
+    // frame showed.
+    StandInBackend() {
+        std::string commandLine = "\"" FADER_STANDIN_PATH "\" --no-room";
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            nullptr, &startup, &process_)) {
+            return;
+        }
+        CloseHandle(process_.hThread);
+        const auto end = steady_clock::now() + kPatience;
+        while (frame_ == 0 && steady_clock::now() < end) {
+            for (HWND w = FindWindowA("AOL Frame25", "America  Online"); w != nullptr;
+                 w = FindWindowExA(nullptr, w, "AOL Frame25", "America  Online")) {
+                DWORD owner = 0;
+                GetWindowThreadProcessId(w, &owner);
+                if (owner == process_.dwProcessId) {
+                    frame_ = static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(w));
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        mdiClient_ = windows_.FindChild(frame_, 0, "MDIClient", std::nullopt);
+    }
+
+    ~StandInBackend() override {
+        if (process_.hProcess != nullptr) {
+            TerminateProcess(process_.hProcess, 0);
+            WaitForSingleObject(process_.hProcess, 5000);
+            CloseHandle(process_.hProcess);
+        }
+    }
+
+    bool started() const { return frame_ != 0; }
+
+    const platform::Services& services() override { return services_; }
+    platform::ProcessMemory& memory() override { return memory_; }
+    WindowHandle frame() override { return frame_; }
+    WindowHandle mdiClient() override { return mdiClient_; }
+    std::vector<WindowHandle> toolbarIcons() override {
+        const WindowHandle toolbar = windows_.FindChild(frame_, 0, "AOL Toolbar", std::nullopt);
+        const WindowHandle inner = windows_.FindChild(toolbar, 0, "_AOL_Toolbar", std::nullopt);
+        std::vector<WindowHandle> icons;
+        for (WindowHandle icon = windows_.FindChild(inner, 0, "_AOL_Icon", std::nullopt); icon != 0;
+             icon = windows_.FindChild(inner, icon, "_AOL_Icon", std::nullopt)) {
+            icons.push_back(icon);
+        }
+        return icons;
+    }
+
+    WindowHandle AddChatRoom(std::string_view title) override {
+        return Window(Run(Command::kAddChatRoom, {std::string(title)}));
+    }
+    WindowHandle AddDocument(std::string_view title,
+                             const std::vector<std::string_view>& childClasses) override {
+        std::vector<std::string> args{std::string(title)};
+        args.insert(args.end(), childClasses.begin(), childClasses.end());
+        return Window(Run(Command::kAddDocument, args));
+    }
+    void AddMember(WindowHandle room, std::string_view name) override {
+        Run(Command::kAddMember, {std::to_string(room), std::string(name)});
+    }
+    void AddUnreadableMember(WindowHandle room) override {
+        AddMemberEntry(room, static_cast<std::uint32_t>(Run(Command::kUnreadableAddress, {})));
+    }
+    void AddMemberEntry(WindowHandle room, std::uint32_t itemData) override {
+        Run(Command::kAddMemberEntry, {std::to_string(room), std::to_string(itemData)});
+    }
+    WindowHandle OpenBuddyList() override { return Window(Run(Command::kOpenBuddyList, {})); }
+    MailFields OpenWriteMail() override {
+        Run(Command::kOpenWriteMail, {});
+        return MailWindows().back();
+    }
+    void SetAfterInstantMessage(standin::AfterSend after) override {
+        Run(Command::kSetAfterInstantMessage, {std::to_string(static_cast<int>(after))});
+    }
+    void SetAfterMail(standin::AfterSend after) override {
+        Run(Command::kSetAfterMail, {std::to_string(static_cast<int>(after))});
+    }
+
+    std::vector<standin::SentInstantMessage> InstantMessages() override {
+        std::vector<standin::SentInstantMessage> sent;
+        for (const auto& f : Query(Command::kInstantMessages)) {
+            sent.push_back({f.at(0), f.at(1)});
+        }
+        return sent;
+    }
+    std::vector<standin::SentMail> Mails() override {
+        std::vector<standin::SentMail> sent;
+        for (const auto& f : Query(Command::kMails)) {
+            sent.push_back({f.at(0), f.at(1), f.at(2)});
+        }
+        return sent;
+    }
+    std::vector<MailFields> MailWindows() override {
+        std::vector<MailFields> windows;
+        for (const auto& f : Query(Command::kMailWindows)) {
+            windows.push_back({FromNumber(f.at(0)), FromNumber(f.at(1)), FromNumber(f.at(2)),
+                               FromNumber(f.at(3)), FromNumber(f.at(4))});
+        }
+        return windows;
+    }
+    std::vector<std::string> Keywords() override { return Column(Query(Command::kKeywords)); }
+    std::vector<std::string> RoomLines(WindowHandle room) override {
+        return Column(Query(Command::kRoomLines, {std::to_string(room)}));
+    }
+    std::vector<Received> ReceivedMessages() override {
+        std::vector<Received> received;
+        for (const auto& f : Query(Command::kReceived)) {
+            received.push_back({FromNumber(f.at(0)),
+                                static_cast<std::uint32_t>(std::stoul(f.at(1))),
+                                static_cast<std::uintptr_t>(std::stoull(f.at(2))), f.at(3) == "1"});
+        }
+        return received;
+    }
+    ShowState ShowStateOf(WindowHandle window) override {
+        // Another program's window is shown without waiting for it: a round
+        // trip to its thread, behind the show, lets the show happen first.
+        Run(Command::kKeywords, {});
+        if (IsIconic(ToHwnd(window))) {
+            return ShowState::kMinimized;
+        }
+        return IsZoomed(ToHwnd(window)) ? ShowState::kMaximized : ShowState::kNormal;
+    }
+
+  private:
+    using Records = std::vector<std::vector<std::string>>;
+
+    static WindowHandle Window(LRESULT answer) { return static_cast<WindowHandle>(answer); }
+
+    static std::vector<std::string> Column(const Records& records) {
+        std::vector<std::string> column;
+        for (const auto& fields : records) {
+            column.push_back(fields.empty() ? std::string() : fields[0]);
+        }
+        return column;
+    }
+
+    LRESULT Run(Command command, const std::vector<std::string>& args) {
+        std::string data = standin::control::Join(args, standin::control::kFieldSeparator);
+        COPYDATASTRUCT copy = {};
+        copy.dwData = static_cast<ULONG_PTR>(command);
+        copy.cbData = static_cast<DWORD>(data.size());
+        copy.lpData = data.data();
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutA(ToHwnd(frame_), WM_COPYDATA, reinterpret_cast<WPARAM>(reply_.window()),
+                            reinterpret_cast<LPARAM>(&copy), SMTO_NORMAL, kCommandTimeoutMs,
+                            &answer);
+        return static_cast<LRESULT>(answer);
+    }
+
+    Records Query(Command command, const std::vector<std::string>& args = {}) {
+        Run(command, args);
+        Records records;
+        for (const auto& record :
+             standin::control::Split(reply_.Take(), standin::control::kRecordSeparator)) {
+            records.push_back(standin::control::Split(record, standin::control::kFieldSeparator));
+        }
+        return records;
+    }
+
+    platform::win32::WindowManager windows_;
+    platform::win32::EventLoop events_;
+    platform::win32::Clock clock_;
+    platform::Services services_{windows_, events_, clock_};
+    platform::win32::ProcessMemory memory_;
+    ReplyWindow reply_;
+    PROCESS_INFORMATION process_ = {};
+    WindowHandle frame_ = 0;
+    WindowHandle mdiClient_ = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(StandInProgram, ClientConformance, ::testing::Values([] {
+                             auto backend = std::make_unique<StandInBackend>();
+                             return backend->started()
+                                        ? std::unique_ptr<ClientBackend>(std::move(backend))
+                                        : nullptr;
+                         }));
+
+}  // namespace
+}  // namespace client::conformance
