@@ -101,8 +101,20 @@ void RoomView::Redraw() {
     preview::DrawFadedTextArial(*surface_, shown, noEvents);
 }
 
+namespace {
+// How long a chat input box takes to answer another program's reading of
+// its text (kSlowReadsMessage).
+DWORD slowReadsMs = 0;
+}  // namespace
+
 LRESULT InputBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_GETTEXT:
+        case WM_GETTEXTLENGTH:
+            if (slowReadsMs > 0 && InSendMessage()) {
+                Sleep(slowReadsMs);
+            }
+            return Default(message, wParam, lParam);
         case WM_CHAR:
             if (wParam == kEnter) {
                 platform::win32::timeline::Record(platform::win32::timeline::Stage::kBoxEnter);
@@ -351,6 +363,9 @@ LRESULT StandInClient::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case kHangMessage:
             Sleep(static_cast<DWORD>(wParam));
+            return 0;
+        case kSlowReadsMessage:
+            slowReadsMs = static_cast<DWORD>(wParam);
             return 0;
         case WM_TIMER:
             automation_.TimerWentOff(wParam);

@@ -109,6 +109,10 @@ class StandInClient : public Control {
     // Posted to the frame, makes the client stop answering for wParam
     // milliseconds, as a hung client does: its thread takes no message.
     static constexpr UINT kHangMessage = WM_APP + 0x48;
+    // Posted to the frame, makes every chat input box take wParam
+    // milliseconds to answer another program's reading of its text, as a
+    // busy client does while it still answers.
+    static constexpr UINT kSlowReadsMessage = WM_APP + 0x49;
 
     struct Options {
         std::string roomLog;     // file of the room's lines ("-": standard output)

@@ -161,6 +161,10 @@ TEST_F(HungClient, TheFaderWindowKeepsAnsweringAndFadesAfterwards) {
     EXPECT_LT(pinger.longest(), 200ms);
 
     ASSERT_NO_FATAL_FAILURE(ExpectNothingLateOnceItAnswers());
+    // The client answers again, but slowly: the fader's first read after
+    // the hang comes while the client waits for its report, so it must get
+    // the full bound, not the short one of a client still hung.
+    PostMessageA(session.frame(), standin::win32::StandInClient::kSlowReadsMessage, 400, 0);
     EXPECT_EQ(Send("after the hang"), Faded("after the hang"));
 }
 
