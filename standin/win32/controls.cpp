@@ -69,23 +69,29 @@ HWND CreateControl(Control& control, std::string_view className, std::string_vie
                            GetModuleHandleA(nullptr), &control);
 }
 
+void PaintControl(HWND window, UINT edge, const std::function<void(HDC, RECT)>& draw) {
+    PAINTSTRUCT paint;
+    HDC target = BeginPaint(window, &paint);
+    RECT area;
+    GetClientRect(window, &area);
+    if (edge != 0) {
+        DrawEdge(target, &area, edge, BF_RECT | BF_ADJUST);
+    }
+    SetBkMode(target, TRANSPARENT);
+    SelectObject(target, GetStockObject(DEFAULT_GUI_FONT));
+    draw(target, area);
+    EndPaint(window, &paint);
+}
+
 LRESULT Panel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_PAINT) {
         return Default(message, wParam, lParam);
     }
-    PAINTSTRUCT paint;
-    HDC target = BeginPaint(window(), &paint);
-    RECT area;
-    GetClientRect(window(), &area);
-    if (edge_ != 0) {
-        DrawEdge(target, &area, edge_, BF_RECT | BF_ADJUST);
-    }
-    char title[256] = {};
-    GetWindowTextA(window(), title, sizeof title);
-    SetBkMode(target, TRANSPARENT);
-    SelectObject(target, GetStockObject(DEFAULT_GUI_FONT));
-    DrawTextA(target, title, -1, &area, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS);
-    EndPaint(window(), &paint);
+    PaintControl(window(), edge_, [this](HDC target, RECT area) {
+        char title[256] = {};
+        GetWindowTextA(window(), title, sizeof title);
+        DrawTextA(target, title, -1, &area, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS);
+    });
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,10 @@ void RegisterControlClass(std::string_view className, int backgroundColor);
 // Creates the window of a control; a parent makes it a visible child.
 HWND CreateControl(Control& control, std::string_view className, std::string_view title,
                    HWND parent, DWORD style = 0);
+
+// Answers WM_PAINT for a control: its edge (none for 0), then `draw` with the
+// area inside the edge, in the dialog font on a transparent background.
+void PaintControl(HWND window, UINT edge, const std::function<void(HDC, RECT)>& draw);
 
 // A plain part of the client's window: its background with an edge, and its
 // title written in the middle.

@@ -72,24 +72,17 @@ LRESULT MemberList::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return static_cast<LRESULT>(entries_.size());
         case LB_GETITEMDATA:
             return wParam < entries_.size() ? static_cast<LRESULT>(entries_[wParam]) : LB_ERR;
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC target = BeginPaint(window(), &paint);
-            RECT area;
-            GetClientRect(window(), &area);
-            DrawEdge(target, &area, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-            SetBkMode(target, TRANSPARENT);
-            SelectObject(target, GetStockObject(DEFAULT_GUI_FONT));
-            for (const std::string& name : shown_) {
-                RECT row = area;
-                row.left += 4;
-                DrawTextA(target, name.c_str(), static_cast<int>(name.size()), &row,
-                          DT_SINGLELINE | DT_LEFT | DT_NOPREFIX);
-                area.top += 16;
-            }
-            EndPaint(window(), &paint);
+        case WM_PAINT:
+            PaintControl(window(), EDGE_SUNKEN, [this](HDC target, RECT area) {
+                for (const std::string& name : shown_) {
+                    RECT row = area;
+                    row.left += 4;
+                    DrawTextA(target, name.c_str(), static_cast<int>(name.size()), &row,
+                              DT_SINGLELINE | DT_LEFT | DT_NOPREFIX);
+                    area.top += 16;
+                }
+            });
             return 0;
-        }
         default:
             return Default(message, wParam, lParam);
     }

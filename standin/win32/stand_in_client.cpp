@@ -142,21 +142,14 @@ LRESULT InputBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KILLFOCUS:
             DestroyCaret();
             return 0;
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC target = BeginPaint(window(), &paint);
-            RECT area;
-            GetClientRect(window(), &area);
-            DrawEdge(target, &area, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-            area.left += kTextMargin;
-            SelectObject(target, GetStockObject(DEFAULT_GUI_FONT));
-            SetBkMode(target, TRANSPARENT);
-            const std::string bytes = platform::win32::ToSystemCodePage(Text());
-            DrawTextA(target, bytes.c_str(), static_cast<int>(bytes.size()), &area,
-                      DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
-            EndPaint(window(), &paint);
+        case WM_PAINT:
+            PaintControl(window(), EDGE_SUNKEN, [this](HDC target, RECT area) {
+                area.left += kTextMargin;
+                const std::string bytes = platform::win32::ToSystemCodePage(Text());
+                DrawTextA(target, bytes.c_str(), static_cast<int>(bytes.size()), &area,
+                          DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+            });
             return 0;
-        }
         default:
             return Default(message, wParam, lParam);
     }
