@@ -66,13 +66,16 @@ std::string ReplaceAll(std::string_view text, std::string_view find, std::string
     // text can go back to the front of it cheaply.
     std::u32string done;
     std::u32string todo = Decode(text);
-    // Searching again can go on without end ("aab" with "ab" -> "bbaa" grows
-    // forever), so it stops once the text passes the longer of a chat line
-    // (32,767 characters) and what one pass over the text gives, or once as
-    // many replacements were made; the rest of the text then stays as it is.
+    // Searching again can go on without end only while the text grows ("aab"
+    // with "ab" -> "bbaa" grows forever), so it stops once the text passes
+    // the longer of a chat line (32,767 characters) and what one pass over
+    // the text gives; the rest of the text then stays as it is. Otherwise it
+    // ends by itself: a shorter replacement shortens the text each time, and
+    // one of the same length moves the text the same way in alphabetical
+    // order each time (the replaced characters are the first that change),
+    // which can happen only finitely often.
     const std::size_t bound =
         std::max<std::size_t>(kMaxLineLength, LengthAfterOnePass(todo, target, with.size()));
-    std::size_t replacements = 0;
     std::reverse(todo.begin(), todo.end());
     std::size_t floor = 0;  // no occurrence may begin before this in `done`
     while (!todo.empty()) {
@@ -83,7 +86,6 @@ std::string ReplaceAll(std::string_view text, std::string_view find, std::string
         }
         events.ProcessPendingEvents();
         done.resize(done.size() - target.size());
-        ++replacements;
         if (rescan) {
             // The replacement and the characters before it that could form
             // an occurrence with it are read again.
@@ -92,7 +94,7 @@ std::string ReplaceAll(std::string_view text, std::string_view find, std::string
                 todo.push_back(done.back());
                 done.pop_back();
             }
-            if (replacements >= bound || done.size() + todo.size() > bound) {
+            if (done.size() + todo.size() > bound) {
                 break;
             }
         } else {

@@ -17,8 +17,9 @@ namespace preview {
 //   once each, left to right, and never searches inside a replacement;
 // - searching again stops once the text passes 32,767 characters (or the
 //   length that replacing each occurrence of the given text once gives, if
-//   longer), or once as many replacements were made: "aab" with "ab" -> "bbaa"
-//   would grow forever. The rest of the text then stays as it is.
+//   longer): "aab" with "ab" -> "bbaa" would grow forever. The rest of the
+//   text then stays as it is. A text that does not grow is processed to the
+//   end, however many replacements that takes.
 // Characters are matched whole, ill-formed bytes each as a character.
 std::string ReplaceAll(std::string_view text, std::string_view find, std::string_view replacement,
                        platform::EventLoop& events);

@@ -69,6 +69,16 @@ TEST(ReplaceAll, StopsSearchingAgainOnceTheTextPassesALine) {
     EXPECT_EQ(events.passes(), (static_cast<int>(grown.size()) - 3) / 2);
 }
 
+// Searching again is bounded by the text's length alone: a short text whose
+// replacements keep their length is processed to the end, however many it
+// takes ("ab" -> "ba" sorts the text, 182 * 182 of them here).
+TEST(ReplaceAll, AShortTextIsProcessedFullyWhateverTheNumberOfReplacements) {
+    platform::fake::EventLoop events;
+    const std::string text = std::string(182, 'a') + std::string(182, 'b');
+    EXPECT_EQ(ReplaceAll(text, "ab", "ba", events), std::string(182, 'b') + std::string(182, 'a'));
+    EXPECT_EQ(events.passes(), 182 * 182);
+}
+
 TEST(ReplaceAll, ManyReplacementsInALongTextStayFast) {
     platform::fake::EventLoop events;
     const std::string text(200000, '\r');
