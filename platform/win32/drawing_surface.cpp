@@ -174,12 +174,17 @@ void DrawingSurface::SelectFont() const {
     const std::string face = ToSystemCodePage(fontName_).substr(0, LF_FACESIZE - 1);
     face.copy(wanted.lfFaceName, face.size());
     HFONT made = CreateFontIndirectA(&wanted);
+    fontChanged_ = false;
+    // Without a new font the surface draws on in the one it has, which stays
+    // selected and so must not be deleted.
+    if (made == nullptr) {
+        return;
+    }
     SelectObject(memory_, made);
     if (font_ != nullptr) {
         DeleteObject(font_);
     }
     font_ = made;
-    fontChanged_ = false;
 }
 
 bool DrawingSurface::DrawsSquares() const {
