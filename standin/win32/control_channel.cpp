@@ -1,6 +1,9 @@
 #include "standin/win32/control_channel.h"
 
+#include <charconv>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/win32/system_code_page.h"
@@ -22,8 +25,37 @@ std::string Number(HWND window) {
     return Number(reinterpret_cast<std::uintptr_t>(window));
 }
 
-HWND WindowOf(const std::string& number) {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::stoull(number)));
+// A command's data is at most this long: far more than any test sends.
+constexpr DWORD kMaxCommandData = 64 * 1024;
+constexpr UINT kReplyTimeoutMs = 5000;
+
+// The whole text as a decimal number of the type; nothing for any other text.
+template <typename Value>
+std::optional<Value> NumberIn(const std::string& text) {
+    Value value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<HWND> WindowOf(const std::string& number) {
+    const auto value = NumberIn<std::uintptr_t>(number);
+    if (!value) {
+        return std::nullopt;
+    }
+    return reinterpret_cast<HWND>(*value);
+}
+
+std::optional<AfterSend> AfterSendOf(const std::string& number) {
+    const auto value = NumberIn<int>(number);
+    if (!value || *value < static_cast<int>(AfterSend::kNothing) ||
+        *value > static_cast<int>(AfterSend::kErrorAndModal)) {
+        return std::nullopt;
+    }
+    return static_cast<AfterSend>(*value);
 }
 
 LRESULT Answer(HWND window) {
@@ -39,14 +71,23 @@ void Reply(HWND client, HWND replyTo, const Records& records) {
     COPYDATASTRUCT reply = {};
     reply.cbData = static_cast<DWORD>(data.size());
     reply.lpData = data.data();
-    SendMessageA(replyTo, WM_COPYDATA, reinterpret_cast<WPARAM>(client),
-                 reinterpret_cast<LPARAM>(&reply));
+    // The test program that asked may have gone or stopped answering.
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(replyTo, WM_COPYDATA, reinterpret_cast<WPARAM>(client),
+                        reinterpret_cast<LPARAM>(&reply), SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                        kReplyTimeoutMs, &ignored);
 }
 
 }  // namespace
 
-LRESULT RunCommand(StandInClient& client, const COPYDATASTRUCT& command, HWND replyTo) {
-    const std::string data(static_cast<const char*>(command.lpData), command.cbData);
+LRESULT RunCommand(StandInClient& client, const COPYDATASTRUCT* command, HWND replyTo) {
+    // The data comes from another program: its size and its fields are
+    // checked before use, and a command they do not fit is refused.
+    if (command == nullptr || command->cbData > kMaxCommandData ||
+        (command->cbData > 0 && command->lpData == nullptr)) {
+        return 0;
+    }
+    const std::string data(static_cast<const char*>(command->lpData), command->cbData);
     const std::vector<std::string> args = control::Split(data, control::kFieldSeparator);
     const auto arg = [&](std::size_t i) { return i < args.size() ? args[i] : std::string(); };
     auto& automation = client.automation();
@@ -54,26 +95,33 @@ LRESULT RunCommand(StandInClient& client, const COPYDATASTRUCT& command, HWND re
         Reply(client.window(), replyTo, records);
         return LRESULT{1};
     };
-    switch (static_cast<Command>(command.dwData)) {
+    switch (static_cast<Command>(command->dwData)) {
         case Command::kAddChatRoom:
             return Answer(client.AddChatRoom(arg(0)));
         case Command::kAddDocument:
             return Answer(client.AddDocument(
                 arg(0),
                 std::vector<std::string>(args.begin() + (args.empty() ? 0 : 1), args.end())));
-        case Command::kAddMember:
-            if (ChatRoomWindow* room = client.Room(WindowOf(arg(0)))) {
-                const std::string name = platform::win32::ToSystemCodePage(arg(1));
-                room->AddMember(client.records().Add(name), name);
-                return 1;
+        case Command::kAddMember: {
+            const auto window = WindowOf(arg(0));
+            ChatRoomWindow* room = window ? client.Room(*window) : nullptr;
+            if (room == nullptr) {
+                return 0;
             }
-            return 0;
-        case Command::kAddMemberEntry:
-            if (ChatRoomWindow* room = client.Room(WindowOf(arg(0)))) {
-                room->AddMember(static_cast<std::uint32_t>(std::stoul(arg(1))), "?");
-                return 1;
+            const std::string name = platform::win32::ToSystemCodePage(arg(1));
+            room->AddMember(client.records().Add(name), name);
+            return 1;
+        }
+        case Command::kAddMemberEntry: {
+            const auto window = WindowOf(arg(0));
+            ChatRoomWindow* room = window ? client.Room(*window) : nullptr;
+            const auto itemData = NumberIn<std::uint32_t>(arg(1));
+            if (room == nullptr || !itemData) {
+                return 0;
             }
-            return 0;
+            room->AddMember(*itemData, "?");
+            return 1;
+        }
         case Command::kUnreadableAddress:
             return static_cast<LRESULT>(client.records().unreadable());
         case Command::kOpenBuddyList:
@@ -83,11 +131,17 @@ LRESULT RunCommand(StandInClient& client, const COPYDATASTRUCT& command, HWND re
         case Command::kInstantMessageArrives:
             return Answer(automation.InstantMessageArrives(arg(0)));
         case Command::kSetAfterInstantMessage:
-            automation.SetAfterInstantMessage(static_cast<AfterSend>(std::stoi(arg(0))));
-            return 1;
+            if (const auto after = AfterSendOf(arg(0))) {
+                automation.SetAfterInstantMessage(*after);
+                return 1;
+            }
+            return 0;
         case Command::kSetAfterMail:
-            automation.SetAfterMail(static_cast<AfterSend>(std::stoi(arg(0))));
-            return 1;
+            if (const auto after = AfterSendOf(arg(0))) {
+                automation.SetAfterMail(*after);
+                return 1;
+            }
+            return 0;
         case Command::kInstantMessages: {
             Records records;
             for (const auto& im : automation.instantMessages()) {
@@ -120,7 +174,8 @@ LRESULT RunCommand(StandInClient& client, const COPYDATASTRUCT& command, HWND re
         }
         case Command::kRoomLines: {
             Records records;
-            if (const ChatRoomWindow* room = client.Room(WindowOf(arg(0)))) {
+            const auto window = WindowOf(arg(0));
+            if (const ChatRoomWindow* room = window ? client.Room(*window) : nullptr) {
                 for (const auto& line : room->lines()) {
                     records.push_back({line});
                 }

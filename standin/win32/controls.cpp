@@ -28,7 +28,7 @@ LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     if (control == nullptr) {
         return DefWindowProcA(window, message, wParam, lParam);
     }
-    return control->Handle(message, wParam, lParam);
+    return AnswerWithoutThrowing([&] { return control->Handle(message, wParam, lParam); });
 }
 
 std::string WindowTextOf(HWND window) {

@@ -32,6 +32,18 @@ class Control {
 
 LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The answer of a window procedure's work, 0 when the work throws: an
+// exception must not leave a window procedure, since unwinding through the
+// system's code that called it ends the program.
+template <typename Work>
+LRESULT AnswerWithoutThrowing(Work&& work) noexcept {
+    try {
+        return work();
+    } catch (...) {
+        return 0;
+    }
+}
+
 // The window's text, and setting it, in UTF-8.
 std::string WindowTextOf(HWND window);
 void SetWindowTextOf(HWND window, std::string_view text);

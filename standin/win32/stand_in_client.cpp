@@ -364,7 +364,7 @@ LRESULT StandInClient::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             automation_.TimerWentOff(wParam);
             return 0;
         case WM_COPYDATA:
-            return RunCommand(*this, *reinterpret_cast<const COPYDATASTRUCT*>(lParam),
+            return RunCommand(*this, reinterpret_cast<const COPYDATASTRUCT*>(lParam),
                               reinterpret_cast<HWND>(wParam));
         default:
             return Default(message, wParam, lParam);
@@ -402,12 +402,14 @@ LRESULT CALLBACK StandInClient::AddressBoxProcedure(HWND box, UINT message, WPAR
                                                     LPARAM lParam) {
     auto* client = reinterpret_cast<StandInClient*>(GetWindowLongPtrA(box, GWLP_USERDATA));
     if (message == WM_CHAR && wParam == kEnter) {
-        if (auto keyword = KeywordIn(WindowTextOf(box))) {
-            client->keywordLog_.Write(*keyword);
-            client->keywords_.push_back(*keyword);
-            client->automation_.KeywordGone(*keyword);
-        }
-        return 0;
+        return AnswerWithoutThrowing([&] {
+            if (auto keyword = KeywordIn(WindowTextOf(box))) {
+                client->keywordLog_.Write(*keyword);
+                client->keywords_.push_back(*keyword);
+                client->automation_.KeywordGone(*keyword);
+            }
+            return LRESULT{0};
+        });
     }
     return CallWindowProcA(client->editProcedure_, box, message, wParam, lParam);
 }

@@ -3,6 +3,7 @@
 // online client.
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "platform/win32/window_manager.h"
 #include "platform/win32/windows_api.h"
 #include "standin/client_model.h"
+#include "standin/control.h"
+#include "standin/win32/stand_in_client.h"
 
 namespace standin::win32 {
 namespace {
@@ -156,6 +159,46 @@ TEST_F(StandInProgramTest, KeywordGoReachesTheAddressBox) {
     client::KeywordGo(services, "BuddyView");
     EXPECT_EQ(ReadLines(keywordLog), (std::vector<std::string>{"aol://4344:1234", "BuddyView"}));
     EXPECT_TRUE(ReadLines(roomLog).empty());
+}
+
+// Commands come from any program: a malformed one is refused, and the
+// client stays up and answers the next.
+TEST_F(StandInProgramTest, AMalformedCommandIsRefusedAndTheClientStaysUp) {
+    using control::Command;
+    const auto run = [&](Command command, const std::string& data) {
+        COPYDATASTRUCT copy = {};
+        copy.dwData = static_cast<ULONG_PTR>(command);
+        copy.cbData = static_cast<DWORD>(data.size());
+        copy.lpData = const_cast<char*>(data.data());
+        DWORD_PTR answer = 0;
+        const bool answered =
+            SendMessageTimeoutA(ToHwnd(frame), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy),
+                                SMTO_NORMAL, 10000, &answer) != 0;
+        return answered ? std::optional<DWORD_PTR>(answer) : std::nullopt;
+    };
+    const std::string room = std::to_string(client::FindChatRoom(services));
+    const struct {
+        const char* name;
+        Command command;
+        std::string data;
+    } cases[] = {
+        {"window not a number", Command::kAddMemberEntry, "room\x1F" + std::string("4096")},
+        {"item data not a number", Command::kAddMemberEntry, room + "\x1F" + "four"},
+        {"window out of range", Command::kAddMember, "99999999999999999999999\x1FJane"},
+        {"no such answer", Command::kSetAfterMail, "77"},
+        {"answer missing", Command::kSetAfterInstantMessage, ""},
+        {"data too long", Command::kAddChatRoom, std::string(1 << 20, 'x')},
+        {"no such command", static_cast<Command>(999), "x"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.command, c.data), std::optional<DWORD_PTR>(0)) << c.name;
+        ASSERT_EQ(WaitForSingleObject(process.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT))
+            << "standin.exe ended after: " << c.name;
+    }
+    EXPECT_NE(run(Command::kAddChatRoom, "Still here").value_or(0), 0u);
+    EXPECT_NE(client::FindChildByTitle(
+                  services, windows.FindChild(frame, 0, "MDIClient", std::nullopt), "Still here"),
+              0u);
 }
 
 // The number of pixels of a window, as the screen shows it, in the color.
