@@ -4,7 +4,6 @@
 #include "client/client_windows.h"
 #include "client/wait.h"
 #include "client/window_search.h"
-#include "client/window_text.h"
 
 namespace client {
 
@@ -14,8 +13,11 @@ void ChatSend(const platform::Services& services, std::string_view line) {
         return;
     }
     const platform::WindowHandle input = FindSecondChildByClass(services, room, kRichTextClass);
-    SetText(services, input, line);
-    services.windows.Send(input, platform::kWmChar, '\r', 0);
+    // Enter sends whatever stands in the box: unless the client took the
+    // line, that would be what the user had typed so far, and the line lost.
+    if (services.windows.SendText(input, platform::kWmSetText, 0, line)) {
+        services.windows.Send(input, platform::kWmChar, '\r', 0);
+    }
     // Gives the client a moment to send the line before the box is used again.
     WaitSeconds(services, 0.079);
 }

@@ -76,11 +76,11 @@ void GetRoomMembers(const Services& services, platform::ProcessMemory& memory,
     if (!process.IsOpen()) {
         return;
     }
-    const std::intptr_t count = services.windows.Send(list, platform::kLbGetCount, 0, 0);
+    const std::intptr_t count = services.windows.Send(list, platform::kLbGetCount, 0, 0).value_or(0);
     for (std::intptr_t i = 0; i < count; ++i) {
         // The client's records live at 32-bit addresses.
         const auto entryRecord = static_cast<std::uint32_t>(services.windows.Send(
-            list, platform::kLbGetItemData, static_cast<std::uintptr_t>(i), 0));
+            list, platform::kLbGetItemData, static_cast<std::uintptr_t>(i), 0).value_or(0));
         const std::string name = MemberName(services.windows, process, entryRecord);
         if (name == UserScreenName(services)) {
             continue;

@@ -84,21 +84,25 @@ class WindowManager {
     virtual std::string WindowText(WindowHandle window, int bufferSize) = 0;
     virtual int WindowTextLength(WindowHandle window) = 0;
 
-    // SendMessageA with integer parameters; returns the window's answer, 0
-    // for no window.
-    virtual std::intptr_t Send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                               std::intptr_t lParam) = 0;
+    // SendMessageA with integer parameters: the window's answer, or nothing
+    // when no window took the message: no window, one that has gone, or one
+    // whose thread did not answer in time.
+    virtual std::optional<std::intptr_t> Send(WindowHandle window, std::uint32_t message,
+                                              std::uintptr_t wParam, std::intptr_t lParam) = 0;
 
-    // SendMessageA whose lParam points to a NUL-terminated text (WM_SETTEXT).
-    virtual std::intptr_t SendText(WindowHandle window, std::uint32_t message,
-                                   std::uintptr_t wParam, std::string_view text) = 0;
+    // SendMessageA whose lParam points to a NUL-terminated text (WM_SETTEXT);
+    // answers as Send does.
+    virtual std::optional<std::intptr_t> SendText(WindowHandle window, std::uint32_t message,
+                                                  std::uintptr_t wParam, std::string_view text) = 0;
 
     // SendMessageA whose lParam points to a buffer the window writes into
-    // (WM_GETTEXT). The buffer holds the characters of `buffer` converted to
-    // the code page plus a terminating NUL; afterwards `buffer` holds the same
-    // number of characters converted back, whatever the window wrote.
-    virtual std::intptr_t SendWithBuffer(WindowHandle window, std::uint32_t message,
-                                         std::uintptr_t wParam, std::string& buffer) = 0;
+    // (WM_GETTEXT), answering as Send does. The buffer holds the characters
+    // of `buffer` converted to the code page plus a terminating NUL; once the
+    // window answered, `buffer` holds the same number of characters converted
+    // back, whatever the window wrote, and otherwise stays as it was.
+    virtual std::optional<std::intptr_t> SendWithBuffer(WindowHandle window, std::uint32_t message,
+                                                        std::uintptr_t wParam,
+                                                        std::string& buffer) = 0;
 
     // PostMessageA: queues the message for the window's thread and returns at
     // once; false when the window does not exist.

@@ -196,28 +196,45 @@ int Desktop::WindowTextLength(WindowHandle window) {
     return found == nullptr ? 0 : static_cast<int>(found->text.size());
 }
 
-std::intptr_t Desktop::Send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                            std::intptr_t lParam) {
+std::optional<std::intptr_t> Desktop::Send(WindowHandle window, std::uint32_t message,
+                                           std::uintptr_t wParam, std::intptr_t lParam) {
     log_.push_back({window, message, wParam, lParam, {}, false});
+    if (!Answers(window)) {
+        return std::nullopt;
+    }
     return Dispatch(window, Message{message, wParam, lParam, {}, {}});
 }
 
-std::intptr_t Desktop::SendText(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                                std::string_view text) {
+std::optional<std::intptr_t> Desktop::SendText(WindowHandle window, std::uint32_t message,
+                                               std::uintptr_t wParam, std::string_view text) {
     const std::string converted = ToCodePage(text);
     log_.push_back({window, message, wParam, 0, FromCodePage(converted), false});
+    if (!Answers(window)) {
+        return std::nullopt;
+    }
     return Dispatch(window, Message{message, wParam, 0, converted, {}});
 }
 
-std::intptr_t Desktop::SendWithBuffer(WindowHandle window, std::uint32_t message,
-                                      std::uintptr_t wParam, std::string& buffer) {
+std::optional<std::intptr_t> Desktop::SendWithBuffer(WindowHandle window, std::uint32_t message,
+                                                     std::uintptr_t wParam, std::string& buffer) {
     log_.push_back({window, message, wParam, 0, {}, false});
+    if (!Answers(window)) {
+        return std::nullopt;
+    }
     std::string bytes = ToCodePage(buffer);
     const std::size_t size = bytes.size();
     bytes.push_back('\0');
     const std::intptr_t answer = Dispatch(window, Message{message, wParam, 0, {}, bytes});
     buffer = FromCodePage(std::string_view(bytes).substr(0, size));
     return answer;
+}
+
+void Desktop::SetAnswering(std::uint32_t processId, bool answering) {
+    if (answering) {
+        silentProcesses_.erase(processId);
+    } else {
+        silentProcesses_.insert(processId);
+    }
 }
 
 bool Desktop::Post(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
@@ -305,6 +322,11 @@ bool Desktop::ReleaseCapture() {
 
 std::string Desktop::DecodeText(std::string_view bytes) {
     return FromCodePage(bytes);
+}
+
+bool Desktop::Answers(WindowHandle window) const {
+    const Window* found = Find(window);
+    return found != nullptr && !silentProcesses_.contains(found->processId);
 }
 
 const Desktop::Window* Desktop::Find(WindowHandle window) const {

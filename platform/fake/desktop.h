@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,6 +69,12 @@ class Desktop : public platform::WindowManager {
 
     bool Exists(WindowHandle window) const { return windows_.contains(window); }
 
+    // A process that stops answering, as a hung program does: a message sent
+    // to one of its windows goes unanswered and is lost, as the window
+    // manager takes back a message whose time ran out before the window's
+    // thread took it. Posted messages are not held back.
+    void SetAnswering(std::uint32_t processId, bool answering);
+
     // What DefWindowProc does with the messages a test relies on: WM_SETTEXT,
     // WM_GETTEXTLENGTH and WM_GETTEXT work on the window's text, WM_CLOSE
     // destroys the window; everything else answers 0.
@@ -101,12 +108,13 @@ class Desktop : public platform::WindowManager {
     std::string ClassName(WindowHandle window, int bufferSize) override;
     std::string WindowText(WindowHandle window, int bufferSize) override;
     int WindowTextLength(WindowHandle window) override;
-    std::intptr_t Send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                       std::intptr_t lParam) override;
-    std::intptr_t SendText(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                           std::string_view text) override;
-    std::intptr_t SendWithBuffer(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                                 std::string& buffer) override;
+    std::optional<std::intptr_t> Send(WindowHandle window, std::uint32_t message,
+                                      std::uintptr_t wParam, std::intptr_t lParam) override;
+    std::optional<std::intptr_t> SendText(WindowHandle window, std::uint32_t message,
+                                          std::uintptr_t wParam, std::string_view text) override;
+    std::optional<std::intptr_t> SendWithBuffer(WindowHandle window, std::uint32_t message,
+                                                std::uintptr_t wParam,
+                                                std::string& buffer) override;
     bool Post(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
               std::intptr_t lParam) override;
     bool ShowWindow(WindowHandle window, int command) override;
@@ -135,6 +143,7 @@ class Desktop : public platform::WindowManager {
     Window* Find(WindowHandle window);
     std::vector<WindowHandle>& SiblingList(WindowHandle parent);
     std::intptr_t Dispatch(WindowHandle window, const Message& message);
+    bool Answers(WindowHandle window) const;
 
     EventLoop& events_;
     std::map<WindowHandle, Window> windows_;
@@ -144,6 +153,7 @@ class Desktop : public platform::WindowManager {
     int nextObserverId_ = 1;
     std::vector<LoggedMessage> log_;
     int captureReleases_ = 0;
+    std::set<std::uint32_t> silentProcesses_;
 };
 
 }  // namespace platform::fake

@@ -99,6 +99,10 @@ std::optional<LRESULT> WindowManager::Deliver(HWND window, UINT message, WPARAM 
                                               LPARAM lParam, bool unicode) {
     const DWORD thread = ThreadOfOtherProcess(window);
     if (thread == 0) {
+        // A window of this program, or none: SendMessage would answer 0 for none.
+        if (!IsWindow(window)) {
+            return std::nullopt;
+        }
         return unicode ? SendMessageW(window, message, wParam, lParam)
                        : SendMessageA(window, message, wParam, lParam);
     }
@@ -114,9 +118,10 @@ std::optional<LRESULT> WindowManager::Deliver(HWND window, UINT message, WPARAM 
     const LRESULT delivered =
         unicode ? SendMessageTimeoutW(window, message, wParam, lParam, flags, timeout, &answer)
                 : SendMessageTimeoutA(window, message, wParam, lParam, flags, timeout, &answer);
+    const DWORD error = delivered == 0 ? GetLastError() : ERROR_SUCCESS;
     timeline::Record(timeline::Stage::kSendEnd, static_cast<LONG>(message));
     if (delivered == 0) {
-        if (GetLastError() == ERROR_TIMEOUT) {
+        if (error == ERROR_TIMEOUT) {
             silentThread = thread;
         }
         return std::nullopt;
@@ -221,20 +226,21 @@ int WindowManager::WindowTextLength(WindowHandle window) {
     return static_cast<int>(TextLengthOfOther(target).value_or(0));
 }
 
-std::intptr_t WindowManager::Send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                                  std::intptr_t lParam) {
-    return Deliver(ToHwnd(window), message, wParam, lParam).value_or(0);
+std::optional<std::intptr_t> WindowManager::Send(WindowHandle window, std::uint32_t message,
+                                                 std::uintptr_t wParam, std::intptr_t lParam) {
+    return Deliver(ToHwnd(window), message, wParam, lParam);
 }
 
-std::intptr_t WindowManager::SendText(WindowHandle window, std::uint32_t message,
-                                      std::uintptr_t wParam, std::string_view text) {
+std::optional<std::intptr_t> WindowManager::SendText(WindowHandle window, std::uint32_t message,
+                                                     std::uintptr_t wParam, std::string_view text) {
     const std::string bytes = ToSystemCodePage(text);
-    return Deliver(ToHwnd(window), message, wParam, reinterpret_cast<LPARAM>(bytes.c_str()))
-        .value_or(0);
+    return Deliver(ToHwnd(window), message, wParam, reinterpret_cast<LPARAM>(bytes.c_str()));
 }
 
-std::intptr_t WindowManager::SendWithBuffer(WindowHandle window, std::uint32_t message,
-                                            std::uintptr_t wParam, std::string& buffer) {
+std::optional<std::intptr_t> WindowManager::SendWithBuffer(WindowHandle window,
+                                                           std::uint32_t message,
+                                                           std::uintptr_t wParam,
+                                                           std::string& buffer) {
     std::string bytes = ToSystemCodePage(buffer);
     const std::size_t size = bytes.size();
     // WM_GETTEXT writes up to wParam characters: a size larger than the
@@ -246,13 +252,11 @@ std::intptr_t WindowManager::SendWithBuffer(WindowHandle window, std::uint32_t m
     bytes.resize(room, '\0');
     const std::optional<LRESULT> answer =
         Deliver(ToHwnd(window), message, wParam, reinterpret_cast<LPARAM>(bytes.data()));
-    if (!answer) {
-        buffer.clear();  // no answer: nothing was read
-        return 0;
+    if (answer) {
+        bytes.resize(size);
+        buffer = FromSystemCodePage(bytes);
     }
-    bytes.resize(size);
-    buffer = FromSystemCodePage(bytes);
-    return *answer;
+    return answer;
 }
 
 bool WindowManager::Post(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,

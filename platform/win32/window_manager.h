@@ -16,9 +16,8 @@ namespace platform::win32 {
 // A window of another program may stop answering: every message to one is
 // bounded (SendMessageTimeout, a few seconds, and a moment only while its
 // thread has left the last one unanswered), and one that gets no answer
-// counts as unanswered: Send and SendText give 0, SendWithBuffer an empty
-// buffer, and the window is left as it was. It is shown and placed without
-// waiting for it.
+// counts as unanswered, as a message to no window does. It is shown and
+// placed without waiting for it.
 class WindowManager : public platform::WindowManager {
   public:
     WindowHandle FindTopLevel(std::optional<std::string_view> className,
@@ -31,12 +30,13 @@ class WindowManager : public platform::WindowManager {
     std::string ClassName(WindowHandle window, int bufferSize) override;
     std::string WindowText(WindowHandle window, int bufferSize) override;
     int WindowTextLength(WindowHandle window) override;
-    std::intptr_t Send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                       std::intptr_t lParam) override;
-    std::intptr_t SendText(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                           std::string_view text) override;
-    std::intptr_t SendWithBuffer(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                                 std::string& buffer) override;
+    std::optional<std::intptr_t> Send(WindowHandle window, std::uint32_t message,
+                                      std::uintptr_t wParam, std::intptr_t lParam) override;
+    std::optional<std::intptr_t> SendText(WindowHandle window, std::uint32_t message,
+                                          std::uintptr_t wParam, std::string_view text) override;
+    std::optional<std::intptr_t> SendWithBuffer(WindowHandle window, std::uint32_t message,
+                                                std::uintptr_t wParam,
+                                                std::string& buffer) override;
     bool Post(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
               std::intptr_t lParam) override;
     bool ShowWindow(WindowHandle window, int command) override;

@@ -47,12 +47,30 @@ TEST_F(ChatSendTest, WithoutARoomSendsNothingAndDoesNotWait) {
     EXPECT_EQ(events.passes(), 100);  // the search for the room
 }
 
+// No window took the line, so no Enter goes anywhere.
 TEST_F(ChatSendTest, ARoomWithOneRichTextChildGetsNothingButTheWaitStillRuns) {
     aol.AddDocument("Half a room", {"RICHCNTL", "_AOL_Listbox"});
     ChatSend(services, "lost");
-    ASSERT_EQ(desktop.log().size(), 2u);
+    ASSERT_EQ(desktop.log().size(), 1u);
     EXPECT_EQ(desktop.log()[0].window, 0u);
-    EXPECT_EQ(desktop.log()[1].window, 0u);
+    EXPECT_EQ(desktop.log()[0].id, platform::kWmSetText);
+    EXPECT_EQ(clock.Now(), milliseconds(79));
+}
+
+TEST_F(ChatSendTest, AClientThatDoesNotTakeTheLineGetsNoEnter) {
+    const auto& room = aol.AddChatRoom();
+    aol.Type(room.input, "half-typed");
+    events.ProcessPendingEvents();
+    desktop.ClearLog();
+
+    desktop.SetAnswering(standin::ChatClient::kProcessId, false);
+    ChatSend(services, "lost");
+    desktop.SetAnswering(standin::ChatClient::kProcessId, true);
+
+    ASSERT_EQ(desktop.log().size(), 1u);
+    EXPECT_EQ(desktop.log()[0].id, platform::kWmSetText);
+    EXPECT_EQ(desktop.Text(room.input), "half-typed");
+    EXPECT_EQ(aol.roomLines(), std::vector<std::string>{});
     EXPECT_EQ(clock.Now(), milliseconds(79));
 }
 

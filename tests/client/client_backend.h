@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -81,6 +82,10 @@ class ClientBackend {
     // windows received, in order.
     virtual std::vector<Received> ReceivedMessages() = 0;
     virtual ShowState ShowStateOf(WindowHandle window) = 0;
+
+    // The client stops answering for that long, as a hung client does: a
+    // message sent to it in that time is answered late or not at all.
+    virtual void Hang(std::chrono::milliseconds length) = 0;
 };
 
 using BackendFactory = std::function<std::unique_ptr<ClientBackend>()>;

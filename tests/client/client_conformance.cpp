@@ -15,8 +15,10 @@
 #include "client/keyword.h"
 #include "client/mail.h"
 #include "client/member_list.h"
+#include "client/wait.h"
 #include "client/window_commands.h"
 #include "client/window_search.h"
+#include "client/window_text.h"
 #include "platform/fake/list_box.h"
 
 namespace client::conformance {
@@ -65,6 +67,7 @@ std::vector<Received> ClientConformance::NewMessages() {
 
 namespace {
 
+using namespace std::chrono_literals;
 using Names = std::vector<std::string>;
 using standin::AfterSend;
 using standin::SentInstantMessage;
@@ -408,6 +411,27 @@ TEST_P(ClientConformance, ALineReachesARoomBehindOtherDocumentWindows) {
     EXPECT_EQ(FindChatRoom(services()), room);
     ChatSend(services(), "behind the mail");
     EXPECT_EQ(backend->RoomLines(room), std::vector<std::string>{"behind the mail"});
+}
+
+// A client that does not take the line in time gets no Enter: the box keeps
+// what the user had typed, and neither that nor the line is sent. The hangs
+// end just after the 2-second bound of the first message ran out (when a
+// second message would get its answer within its short bound), and well after.
+TEST_P(ClientConformance, ALineTheClientDoesNotTakeInTimeIsNotSentAndTheTypedTextStays) {
+    for (const auto hang : {2150ms, 3000ms}) {
+        const auto client = Fresh();
+        const auto& services = client->services();
+        const WindowHandle room = client->AddChatRoom("Lobby");
+        const WindowHandle input = FindSecondChildByClass(services, room, "RICHCNTL");
+        SetText(services, input, "half-typ");
+
+        client->Hang(hang);
+        ChatSend(services, "announced");
+        Pause(services, std::chrono::duration<double>(hang).count());
+
+        EXPECT_EQ(client->RoomLines(room), std::vector<std::string>{}) << hang.count();
+        EXPECT_EQ(GetText(services, input), "half-typ") << hang.count();
+    }
 }
 
 }  // namespace

@@ -80,6 +80,14 @@ class FakeBackend : public ClientBackend {
         }
     }
 
+    // The fake desktop takes a message it cannot deliver back at once.
+    void Hang(std::chrono::milliseconds length) override {
+        system_.desktop.SetAnswering(standin::ChatClient::kProcessId, false);
+        system_.events.PostAfter(length, [this] {
+            system_.desktop.SetAnswering(standin::ChatClient::kProcessId, true);
+        });
+    }
+
   private:
     const standin::ChatRoom& Room(WindowHandle window) const {
         for (const auto& room : aol_.rooms()) {

@@ -46,5 +46,11 @@ TEST_F(ClientTest, GetTextReturnsAsManyCharactersAsTheWindowReports) {
     EXPECT_EQ(request.wParam, 9u);  // the buffer with its NUL
 }
 
+TEST_F(ClientTest, GetTextOfAWindowThatDoesNotAnswerIsEmpty) {
+    const WindowHandle box = desktop.AddWindow(0, "RICHCNTL", "typed", {}, 77);
+    desktop.SetAnswering(77, false);
+    EXPECT_EQ(GetText(services, box), "");
+}
+
 }  // namespace
 }  // namespace client

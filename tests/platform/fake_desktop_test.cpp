@@ -68,6 +68,33 @@ TEST_F(FakeDesktopTest, LogsEveryMessageWhetherOrNotAWindowTookIt) {
     EXPECT_TRUE(desktop.log()[2].posted);
 }
 
+// A process that does not answer: its windows take no sent message, and a
+// message lost then stays lost once it answers again.
+TEST_F(FakeDesktopTest, AProcessThatDoesNotAnswerLosesTheMessagesSentToIt) {
+    int handled = 0;
+    const auto counting = [&](WindowHandle window, const Message& message) {
+        ++handled;
+        return desktop.DefaultProcedure(window, message);
+    };
+    const WindowHandle hung = desktop.AddWindow(0, "Box", "before", counting, 7);
+    const WindowHandle other = desktop.AddWindow(0, "Box", "", counting, 8);
+    desktop.SetAnswering(7, false);
+
+    EXPECT_EQ(desktop.Send(hung, kWmUser, 0, 0), std::nullopt);
+    EXPECT_EQ(desktop.SendText(hung, kWmSetText, 0, "after"), std::nullopt);
+    std::string buffer = "  ";
+    EXPECT_EQ(desktop.SendWithBuffer(hung, kWmGetText, 3, buffer), std::nullopt);
+    EXPECT_EQ(buffer, "  ");
+    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(desktop.log().size(), 3u);
+    EXPECT_EQ(desktop.SendText(other, kWmSetText, 0, "answered"), 1);
+
+    desktop.SetAnswering(7, true);
+    EXPECT_EQ(desktop.Text(hung), "before");
+    EXPECT_EQ(desktop.Send(hung, kWmUser, 0, 0), 0);
+    EXPECT_EQ(handled, 2);
+}
+
 TEST_F(FakeDesktopTest, ObserversSeeSentAndPostedMessagesBeforeTheProcedure) {
     std::vector<std::string> seen;
     const WindowHandle w =

@@ -70,10 +70,10 @@ TEST_P(WindowManagerConformance, WindowZeroIsNoWindow) {
     EXPECT_EQ(wm.ClassName(0, 250), "");
     EXPECT_EQ(wm.WindowText(0, 250), "");
     EXPECT_EQ(wm.WindowTextLength(0), 0);
-    EXPECT_EQ(wm.Send(0, kWmGetTextLength, 0, 0), 0);
-    EXPECT_EQ(wm.SendText(0, kWmSetText, 0, "text"), 0);
+    EXPECT_EQ(wm.Send(0, kWmGetTextLength, 0, 0), std::nullopt);
+    EXPECT_EQ(wm.SendText(0, kWmSetText, 0, "text"), std::nullopt);
     std::string buffer = "    ";
-    EXPECT_EQ(wm.SendWithBuffer(0, kWmGetText, buffer.size() + 1, buffer), 0);
+    EXPECT_EQ(wm.SendWithBuffer(0, kWmGetText, buffer.size() + 1, buffer), std::nullopt);
     EXPECT_EQ(buffer, "    ");
     EXPECT_FALSE(wm.ShowWindow(0, kSwHide));
     EXPECT_FALSE(wm.SetWindowPos(0, kHwndTop, 0, 0, 0, 0, kSwpNoMove | kSwpNoSize));
@@ -90,7 +90,11 @@ TEST_P(WindowManagerConformance, ADestroyedWindowIsNoWindow) {
     EXPECT_EQ(wm.FindChild(parent, 0, "FaderConfA", std::nullopt), c);
     EXPECT_EQ(wm.ClassName(a, 250), "");
     EXPECT_EQ(wm.ClassName(underA, 250), "");
-    EXPECT_EQ(wm.Send(a, kWmGetTextLength, 0, 0), 0);
+    EXPECT_EQ(wm.Send(a, kWmGetTextLength, 0, 0), std::nullopt);
+    EXPECT_EQ(wm.SendText(a, kWmSetText, 0, "text"), std::nullopt);
+    std::string buffer = "  ";
+    EXPECT_EQ(wm.SendWithBuffer(a, kWmGetText, buffer.size() + 1, buffer), std::nullopt);
+    EXPECT_EQ(buffer, "  ");
     EXPECT_FALSE(wm.Post(a, kWmUser, 0, 0));
     EXPECT_EQ(wm.ProcessIdOf(a), 0u);
 }
@@ -111,7 +115,7 @@ TEST_P(WindowManagerConformance, TextMessagesCrossInTheCodePage) {
     auto& wm = backend->windows();
     const WindowHandle w = backend->Create(0, "FaderConfText", "");
 
-    EXPECT_NE(wm.SendText(w, kWmSetText, 0, "Grüße, 5 € · ok"), 0);
+    EXPECT_EQ(wm.SendText(w, kWmSetText, 0, "Grüße, 5 € · ok"), 1);
     EXPECT_EQ(wm.WindowText(w, 250), "Grüße, 5 € · ok");
     // One code page character each.
     EXPECT_EQ(wm.WindowTextLength(w), 15);
@@ -144,8 +148,9 @@ TEST_P(WindowManagerConformance, GetTextFillsTheBufferUpToItsSize) {
 TEST_P(WindowManagerConformance, SentMessagesAreHandledBeforeTheCallReturns) {
     auto& wm = backend->windows();
     const WindowHandle w = backend->Create(0, "FaderConfMsg", "");
-    wm.Send(w, kWmUser + 1, 13, 7);
-    wm.Send(w, kWmUser + 1, 0, 0);
+    // An answer of 0 is an answer: the window took the message.
+    EXPECT_EQ(wm.Send(w, kWmUser + 1, 13, 7), 0);
+    EXPECT_EQ(wm.Send(w, kWmUser + 1, 0, 0), 0);
 
     EXPECT_EQ(backend->Received(w, kWmUser + 1), (Received{{13, 7}, {0, 0}}));
 }

@@ -110,9 +110,9 @@ TEST_F(ChatClientTest, TheMemberListAnswersWithItsEntriesItemData) {
     EXPECT_EQ(desktop.Send(room.members, platform::kLbGetCount, 0, 0), 2);
     EXPECT_EQ(desktop.Send(room.members, platform::kLbGetItemData, 0, 0), 0x00401000);
     // Addresses are 32-bit, whatever the size of the answer.
-    EXPECT_EQ(
-        static_cast<std::uint32_t>(desktop.Send(room.members, platform::kLbGetItemData, 1, 0)),
-        0xFFFFFFF0u);
+    EXPECT_EQ(static_cast<std::uint32_t>(
+                  desktop.Send(room.members, platform::kLbGetItemData, 1, 0).value_or(0)),
+              0xFFFFFFF0u);
     EXPECT_EQ(desktop.Send(room.members, platform::kLbGetItemData, 2, 0), -1);  // LB_ERR
 }
 

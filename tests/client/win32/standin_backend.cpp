@@ -13,6 +13,7 @@
 #include "platform/win32/window_manager.h"
 #include "platform/win32/windows_api.h"
 #include "standin/control.h"
+#include "standin/win32/stand_in_client.h"
 #include "tests/client/client_conformance.h"
 
 namespace client::conformance {
@@ -23,6 +24,7 @@ using std::chrono::steady_clock;
 
 constexpr auto kPatience = std::chrono::seconds(15);
 constexpr UINT kCommandTimeoutMs = 10'000;
+constexpr UINT kProbeMs = 20;
 
 HWND ToHwnd(WindowHandle window) {
     return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
@@ -193,6 +195,20 @@ class StandInBackend : public ClientBackend {
             return ShowState::kMinimized;
         }
         return IsZoomed(ToHwnd(window)) ? ShowState::kMaximized : ShowState::kNormal;
+    }
+
+    // A message sent to the client goes before the hang posted to it, so the
+    // client hangs only once a message sent after the hang goes unanswered:
+    // the hang then started at most a probe ago.
+    void Hang(std::chrono::milliseconds length) override {
+        PostMessageA(ToHwnd(frame_), standin::win32::StandInClient::kHangMessage,
+                     static_cast<WPARAM>(length.count()), 0);
+        const auto end = steady_clock::now() + kPatience;
+        DWORD_PTR ignored = 0;
+        while (SendMessageTimeoutA(ToHwnd(frame_), WM_NULL, 0, 0, SMTO_NORMAL, kProbeMs,
+                                   &ignored) != 0 &&
+               steady_clock::now() < end) {
+        }
     }
 
   private:

@@ -161,6 +161,17 @@ TEST_F(StandInProgramTest, KeywordGoReachesTheAddressBox) {
     EXPECT_TRUE(ReadLines(roomLog).empty());
 }
 
+// A client that answers late, but within the bound, takes the line and gets
+// its Enter: the line arrives once and the box is empty.
+TEST_F(StandInProgramTest, ALineTakenLateWithinTheBoundIsSentOnce) {
+    const WindowHandle input = client::ChatInputWindow(services);
+    client::SetText(services, input, "half-typ");
+    PostMessageA(ToHwnd(frame), StandInClient::kHangMessage, 1000, 0);
+    client::ChatSend(services, "announced");
+    EXPECT_EQ(WaitForLines(roomLog, 1), std::vector<std::string>{"announced"});
+    EXPECT_EQ(client::GetText(services, input), "");
+}
+
 // Commands come from any program: a malformed one is refused, and the
 // client stays up and answers the next.
 TEST_F(StandInProgramTest, AMalformedCommandIsRefusedAndTheClientStaysUp) {
