@@ -65,7 +65,8 @@ WindowHandle FindSecondChildByClass(const Services& services, WindowHandle paren
 
 std::string GetCaption(const Services& services, WindowHandle window) {
     const int length = services.windows.WindowTextLength(window);
-    if (length <= 0) {
+    // A length no title can have is no title, not the size of a buffer.
+    if (length <= 0 || length > platform::kMaxTextLength) {
         return {};
     }
     std::string title = services.windows.WindowText(window, length + 1);

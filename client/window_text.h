@@ -8,8 +8,8 @@
 namespace client {
 
 // The text of a window, read with WM_GETTEXTLENGTH and WM_GETTEXT: exactly
-// as many characters as the window reports; empty for no window and for one
-// that does not answer.
+// as many characters as the window reports; empty for no window, for one
+// that does not answer, and for one that reports more than kMaxTextLength.
 std::string GetText(const platform::Services& services, platform::WindowHandle window);
 
 // Replaces the text of a window with WM_SETTEXT.

@@ -25,6 +25,11 @@ inline constexpr std::uint32_t kLbGetCount = 0x018B;
 inline constexpr std::uint32_t kLbGetItemData = 0x0199;
 inline constexpr std::uint32_t kWmUser = 0x0400;
 
+// The longest text taken from a window, in code page characters: far more
+// than a chat line holds. A window of another program that reports a longer
+// one gives no text, so what it reports never becomes an allocation size.
+inline constexpr std::intptr_t kMaxTextLength = 64 * 1024;
+
 // Hit-test code of the title bar, for kWmNcLButtonDown.
 inline constexpr std::uintptr_t kHtCaption = 2;
 

@@ -132,11 +132,15 @@ std::optional<LRESULT> WindowManager::Deliver(HWND window, UINT message, WPARAM 
 
 // The length in code page bytes that WM_GETTEXTLENGTH gives an ANSI caller,
 // worked out here from the text in UTF-16: for an ANSI caller Wine works it
-// out with a second message to the window that has no time bound.
+// out with a second message to the window that has no time bound. A length
+// above kMaxTextLength is no answer: the buffer below is made that size.
 std::optional<LRESULT> WindowManager::TextLengthOfOther(HWND window) {
     const std::optional<LRESULT> length = Deliver(window, WM_GETTEXTLENGTH, 0, 0, true);
+    if (!length || *length > kMaxTextLength) {
+        return std::nullopt;
+    }
     // In a single-byte code page every character is one byte, "?" included.
-    if (!length || *length <= 0 || SingleByteCodePage()) {
+    if (*length <= 0 || SingleByteCodePage()) {
         return length;
     }
     std::wstring text(static_cast<std::size_t>(*length) + 1, L'\0');

@@ -16,8 +16,9 @@ namespace platform::win32 {
 // A window of another program may stop answering: every message to one is
 // bounded (SendMessageTimeout, a few seconds, and a moment only while its
 // thread has left the last one unanswered), and one that gets no answer
-// counts as unanswered, as a message to no window does. It is shown and
-// placed without waiting for it.
+// counts as unanswered, as a message to no window does. Nothing it reports
+// is trusted: a text length above kMaxTextLength is no answer either. It is
+// shown and placed without waiting for it.
 class WindowManager : public platform::WindowManager {
   public:
     WindowHandle FindTopLevel(std::optional<std::string_view> className,

@@ -103,8 +103,10 @@ void RoomView::Redraw() {
 
 namespace {
 // How long a chat input box takes to answer another program's reading of
-// its text (kSlowReadsMessage).
+// its text (kSlowReadsMessage), and the length it reports to it
+// (kOverReportMessage; 0: the real one).
 DWORD slowReadsMs = 0;
+LRESULT reportedLength = 0;
 }  // namespace
 
 LRESULT InputBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -113,6 +115,9 @@ LRESULT InputBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETTEXTLENGTH:
             if (slowReadsMs > 0 && InSendMessage()) {
                 Sleep(slowReadsMs);
+            }
+            if (message == WM_GETTEXTLENGTH && reportedLength != 0 && InSendMessage()) {
+                return reportedLength;
             }
             return Default(message, wParam, lParam);
         case WM_CHAR:
@@ -359,6 +364,9 @@ LRESULT StandInClient::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case kSlowReadsMessage:
             slowReadsMs = static_cast<DWORD>(wParam);
+            return 0;
+        case kOverReportMessage:
+            reportedLength = static_cast<LRESULT>(wParam);
             return 0;
         case WM_TIMER:
             automation_.TimerWentOff(wParam);

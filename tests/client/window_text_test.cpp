@@ -1,5 +1,6 @@
 #include "client/window_text.h"
 
+#include <cstdint>
 #include <string>
 
 #include "tests/client/client_test_fixture.h"
@@ -44,6 +45,30 @@ TEST_F(ClientTest, GetTextReturnsAsManyCharactersAsTheWindowReports) {
     const auto& request = desktop.log().back();
     EXPECT_EQ(request.id, platform::kWmGetText);
     EXPECT_EQ(request.wParam, 9u);  // the buffer with its NUL
+}
+
+// A length that no chat line can have is no text: it never sizes a buffer.
+TEST_F(ClientTest, GetTextOfAWindowReportingMoreThanALineCanHoldIsEmpty) {
+    const struct {
+        std::intptr_t reported;
+        std::size_t read;  // characters GetText gives
+    } cases[] = {
+        {platform::kMaxTextLength, static_cast<std::size_t>(platform::kMaxTextLength)},
+        {platform::kMaxTextLength + 1, 0},
+        {0x7FFF'FFF0, 0},
+        {INTPTR_MAX, 0},
+    };
+    for (const auto& c : cases) {
+        const WindowHandle box =
+            desktop.AddWindow(0, "RICHCNTL", "abc", [&](WindowHandle window, const Message& m) {
+                return m.id == platform::kWmGetTextLength ? c.reported
+                                                          : desktop.DefaultProcedure(window, m);
+            });
+        desktop.ClearLog();
+        EXPECT_EQ(GetText(services, box).size(), c.read) << c.reported;
+        // Only the length was asked for when it was too long.
+        EXPECT_EQ(desktop.log().size(), c.read == 0 ? 1u : 2u) << c.reported;
+    }
 }
 
 TEST_F(ClientTest, GetTextOfAWindowThatDoesNotAnswerIsEmpty) {

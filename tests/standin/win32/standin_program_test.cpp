@@ -172,6 +172,33 @@ TEST_F(StandInProgramTest, ALineTakenLateWithinTheBoundIsSentOnce) {
     EXPECT_EQ(client::GetText(services, input), "");
 }
 
+// The length comes from the client: one that no chat line can have is no
+// text, never the size of a buffer, and the client is read as before once
+// it reports truly again.
+TEST_F(StandInProgramTest, ALengthNoLineCanHaveReadsAsNoText) {
+    const WindowHandle input = client::ChatInputWindow(services);
+    client::SetText(services, input, "typed");
+    const auto reportLength = [&](LRESULT length) {
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(ToHwnd(frame), StandInClient::kOverReportMessage,
+                            static_cast<WPARAM>(length), 0, SMTO_NORMAL, 10000, &ignored);
+    };
+    for (const LRESULT length : {LRESULT{platform::kMaxTextLength + 1}, LRESULT{0x7FFF'FFF0}}) {
+        reportLength(length);
+        EXPECT_EQ(client::GetText(services, input), "") << length;
+        EXPECT_EQ(windows.WindowTextLength(input), 0) << length;
+    }
+    reportLength(platform::kMaxTextLength);
+    const std::string longest = client::GetText(services, input);
+    EXPECT_EQ(longest.size(), static_cast<std::size_t>(platform::kMaxTextLength));
+    EXPECT_TRUE(longest.starts_with(std::string("typed\0", 6)));
+
+    reportLength(0);
+    EXPECT_EQ(client::GetText(services, input), "typed");
+    client::ChatSend(services, "still sent");
+    EXPECT_EQ(ReadLines(roomLog), std::vector<std::string>{"still sent"});
+}
+
 // Commands come from any program: a malformed one is refused, and the
 // client stays up and answers the next.
 TEST_F(StandInProgramTest, AMalformedCommandIsRefusedAndTheClientStaysUp) {
