@@ -27,6 +27,9 @@ constexpr std::size_t kNameSize = 16;
 
 constexpr std::string_view kWelcome = "Welcome, ";
 
+// Far more entries than a chat room's member list holds.
+constexpr std::intptr_t kMaxMembers = 1024;
+
 std::uint32_t LittleEndian32(const std::array<std::byte, 4>& bytes) {
     std::uint32_t value = 0;
     for (std::size_t i = bytes.size(); i-- > 0;) {
@@ -76,13 +79,27 @@ void GetRoomMembers(const Services& services, platform::ProcessMemory& memory,
     if (!process.IsOpen()) {
         return;
     }
-    const std::intptr_t count = services.windows.Send(list, platform::kLbGetCount, 0, 0).value_or(0);
-    for (std::intptr_t i = 0; i < count; ++i) {
+    const std::optional<std::intptr_t> count =
+        services.windows.Send(list, platform::kLbGetCount, 0, 0);
+    // The count comes from another program: one that no room can have is no list.
+    if (!count || *count > kMaxMembers) {
+        return;
+    }
+    // The user's name is read once: the welcome window does not change its
+    // title while the list is read.
+    const std::string user = UserScreenName(services);
+    for (std::intptr_t i = 0; i < *count; ++i) {
+        const std::optional<std::intptr_t> itemData = services.windows.Send(
+            list, platform::kLbGetItemData, static_cast<std::uintptr_t>(i), 0);
+        // A client that stopped answering would cost the wait for every
+        // entry left; the names read so far stay.
+        if (!itemData) {
+            return;
+        }
         // The client's records live at 32-bit addresses.
-        const auto entryRecord = static_cast<std::uint32_t>(services.windows.Send(
-            list, platform::kLbGetItemData, static_cast<std::uintptr_t>(i), 0).value_or(0));
-        const std::string name = MemberName(services.windows, process, entryRecord);
-        if (name == UserScreenName(services)) {
+        const std::string name =
+            MemberName(services.windows, process, static_cast<std::uint32_t>(*itemData));
+        if (name == user) {
             continue;
         }
         members.AddItem(core::RemoveSpaces(core::ToLower(name)));

@@ -13,8 +13,10 @@ namespace client {
 // member list; the user's own entry is left out. The names are read out of
 // the client's memory, which is opened for reading only and closed again
 // before the routine returns. An entry that cannot be read gives an empty
-// name; without a room, or when the client's process cannot be opened, the
-// list stays empty.
+// name; without a room, when the client's process cannot be opened, or when
+// the member list does not answer with a count a room can have, the list
+// stays empty. Once the member list leaves a question unanswered, the
+// entries after it are left out.
 void GetRoomMembers(const platform::Services& services, platform::ProcessMemory& memory,
                     platform::ListBox& members);
 
