@@ -113,9 +113,10 @@ class StandInClient : public Control {
     // milliseconds to answer another program's reading of its text, as a
     // busy client does while it still answers.
     static constexpr UINT kSlowReadsMessage = WM_APP + 0x49;
-    // Posted to the frame, makes every chat input box answer another
-    // program's WM_GETTEXTLENGTH with wParam whatever its text (0: its real
-    // length again), as a faulty or hostile window does.
+    // Sent to the frame, makes every chat input box answer another program's
+    // WM_GETTEXTLENGTH with wParam whatever its text (0: its real length
+    // again), as a faulty or hostile window does. (Posted, it could come
+    // after a message sent meanwhile.)
     static constexpr UINT kOverReportMessage = WM_APP + 0x4A;
 
     struct Options {
