@@ -2,18 +2,18 @@
 #include "tests/platform/list_box_conformance.h"
 
 #include <stdexcept>
-#include <vector>
 
 namespace platform::conformance {
-namespace {
 
-std::vector<std::string> Items(const ListBox& list) {
+std::vector<std::string> ItemsOf(const ListBox& list) {
     std::vector<std::string> items;
     for (std::size_t i = 0; i < list.ItemCount(); ++i) {
         items.push_back(list.Item(i));
     }
     return items;
 }
+
+namespace {
 
 TEST_P(ListBoxConformance, ItemsStayInTheOrderAddedAndCloseUpWhenOneGoes) {
     ListBox& list = backend->list();
@@ -22,12 +22,12 @@ TEST_P(ListBoxConformance, ItemsStayInTheOrderAddedAndCloseUpWhenOneGoes) {
     for (const char* item : {"pear", "apple", "fig", "apple"}) {
         list.AddItem(item);
     }
-    EXPECT_EQ(Items(list), (std::vector<std::string>{"pear", "apple", "fig", "apple"}));
+    EXPECT_EQ(ItemsOf(list), (std::vector<std::string>{"pear", "apple", "fig", "apple"}));
     list.RemoveItem(1);
-    EXPECT_EQ(Items(list), (std::vector<std::string>{"pear", "fig", "apple"}));
+    EXPECT_EQ(ItemsOf(list), (std::vector<std::string>{"pear", "fig", "apple"}));
     list.RemoveItem(2);
     list.RemoveItem(0);
-    EXPECT_EQ(Items(list), (std::vector<std::string>{"fig"}));
+    EXPECT_EQ(ItemsOf(list), (std::vector<std::string>{"fig"}));
 }
 
 TEST_P(ListBoxConformance, AnIndexPastTheLastItemIsRefused) {
@@ -37,14 +37,14 @@ TEST_P(ListBoxConformance, AnIndexPastTheLastItemIsRefused) {
     list.AddItem("only");
     EXPECT_THROW(list.Item(1), std::out_of_range);
     EXPECT_THROW(list.RemoveItem(1), std::out_of_range);
-    EXPECT_EQ(Items(list), (std::vector<std::string>{"only"}));
+    EXPECT_EQ(ItemsOf(list), (std::vector<std::string>{"only"}));
 }
 
 TEST_P(ListBoxConformance, EmptyItemsCountAndAnItemEndsAtItsFirstNul) {
     ListBox& list = backend->list();
     list.AddItem("");
     list.AddItem(std::string("a\0b", 3));
-    EXPECT_EQ(Items(list), (std::vector<std::string>{"", "a"}));
+    EXPECT_EQ(ItemsOf(list), (std::vector<std::string>{"", "a"}));
 }
 
 struct CodePageCase {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -38,5 +39,8 @@ class ListBoxConformance : public ::testing::TestWithParam<ListBoxFactory> {
 
     std::unique_ptr<ListBoxBackend> backend;
 };
+
+// Every item of the list box, in order.
+std::vector<std::string> ItemsOf(const ListBox& list);
 
 }  // namespace platform::conformance

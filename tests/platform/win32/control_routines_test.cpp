@@ -20,6 +20,7 @@
 #include "platform/win32/list_box.h"
 #include "platform/win32/rich_text_control.h"
 #include "preview/faded_rich_text.h"
+#include "tests/platform/list_box_conformance.h"
 #include "tests/platform/rich_text_conformance.h"
 #include "tests/platform/win32/control_host.h"
 #include "winutil/list_files.h"
@@ -30,6 +31,7 @@ namespace platform::win32 {
 namespace {
 
 using conformance::Describe;
+using conformance::ItemsOf;
 using fake::CharFormat;
 
 struct Styled {
@@ -185,14 +187,6 @@ class ListBoxRoutines : public ::testing::Test {
         }
         return list;
     }
-    static std::vector<std::string> ItemsOf(const ListBox& list) {
-        std::vector<std::string> items;
-        for (std::size_t i = 0; i < list.ItemCount(); ++i) {
-            items.push_back(list.Item(i));
-        }
-        return items;
-    }
-
     ControlHost host_;
     EventLoop events;
     std::filesystem::path dir_;
