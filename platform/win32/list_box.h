@@ -12,8 +12,8 @@ namespace platform::win32 {
 // ANSI messages: items go in and come out in the system's code page, so a
 // character that code page lacks is kept as its "?". An item is added after
 // the last one even in a sorted list box, and ends at its first NUL. An index
-// at or past the item count throws std::out_of_range, as a list box that runs
-// out of memory for an item throws std::runtime_error.
+// at or past the item count throws std::out_of_range; a list box that has no
+// room for another item throws std::runtime_error.
 class ListBox : public platform::ListBox {
   public:
     explicit ListBox(HWND list) : list_(list) {}
