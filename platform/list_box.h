@@ -7,7 +7,8 @@
 namespace platform {
 
 // A list box control, as the list routines use it: its items are texts,
-// indexed from 0. Only the in-memory version exists (platform/fake/list_box.h).
+// indexed from 0. Versions: platform/win32/list_box.h over the system's
+// LISTBOX, platform/fake/list_box.h in memory.
 class ListBox {
   public:
     virtual ~ListBox() = default;

@@ -10,8 +10,8 @@ namespace platform {
 // Positions count characters from 0. With an empty selection the Sel
 // formatting is that of the insertion point, which the next text written to
 // SelText takes. A control that lacks a member throws MissingPropertyError.
-// Only the in-memory version exists (platform/fake/rich_text_model.h): the
-// Windows program has no rich-text control of its own.
+// Versions: platform/win32/rich_text_control.h over the system's RichEdit,
+// platform/fake/rich_text_model.h in memory.
 class RichTextControl {
   public:
     virtual ~RichTextControl() = default;

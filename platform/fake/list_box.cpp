@@ -2,12 +2,24 @@
 
 #include <stdexcept>
 
+#include "platform/codepage.h"
+
 namespace platform::fake {
+
+ListBox::ListBox(std::initializer_list<std::string> items) {
+    for (const std::string& item : items) {
+        AddItem(item);
+    }
+}
 
 // An index past the end is a caller's fault: fail loudly in tests instead of
 // touching memory past the items.
 std::string ListBox::Item(std::size_t index) const {
     return items_.at(index);
+}
+
+void ListBox::AddItem(std::string_view text) {
+    items_.push_back(FromCodePage(ToCodePage(text.substr(0, text.find('\0')))));
 }
 
 void ListBox::RemoveItem(std::size_t index) {

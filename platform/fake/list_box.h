@@ -8,15 +8,17 @@
 
 namespace platform::fake {
 
-// A list box that keeps its items in memory.
+// A list box that keeps its items in memory as a LISTBOX of a Western system
+// does: in Windows-1252, so a character that code page lacks is kept as "?",
+// and an item ends at its first NUL.
 class ListBox : public platform::ListBox {
   public:
     ListBox() = default;
-    ListBox(std::initializer_list<std::string> items) : items_(items) {}
+    ListBox(std::initializer_list<std::string> items);
 
     std::size_t ItemCount() const override { return items_.size(); }
     std::string Item(std::size_t index) const override;
-    void AddItem(std::string_view text) override { items_.emplace_back(text); }
+    void AddItem(std::string_view text) override;
     void RemoveItem(std::size_t index) override;
 
     const std::vector<std::string>& items() const { return items_; }

@@ -26,10 +26,15 @@ std::string RichTextModel::Text() const {
 void RichTextModel::SetText(std::string_view text) {
     Use("Text");
     ++writes_;
+    // A format set on the empty selection at 0 stays there, since the
+    // selection does not move.
+    if (start_ != 0 || length_ != 0) {
+        pending_.reset();
+    }
     chars_.clear();
     start_ = 0;
     length_ = 0;
-    Append(text, insertion_);
+    Insert(0, text, CharFormat{});
 }
 
 std::int32_t RichTextModel::SelStart() const {
@@ -45,18 +50,10 @@ void RichTextModel::SetSelStart(std::int32_t start) {
     }
     const std::size_t position = std::min<std::size_t>(start, chars_.size());
     if (position != start_ || length_ != 0) {
-        start_ = position;
-        TakeFormatAtCaret();
+        pending_.reset();
     }
+    start_ = position;
     length_ = 0;
-}
-
-void RichTextModel::TakeFormatAtCaret() {
-    if (start_ > 0) {
-        insertion_ = chars_[start_ - 1].format;
-    } else if (!chars_.empty()) {
-        insertion_ = chars_[0].format;
-    }
 }
 
 std::int32_t RichTextModel::SelLength() const {
@@ -70,7 +67,11 @@ void RichTextModel::SetSelLength(std::int32_t length) {
     if (length < 0) {
         throw std::out_of_range("SelLength must not be negative");
     }
-    length_ = std::min<std::size_t>(length, chars_.size() - start_);
+    const std::size_t clamped = std::min<std::size_t>(length, chars_.size() - start_);
+    if (clamped != length_) {
+        pending_.reset();
+    }
+    length_ = clamped;
 }
 
 std::string RichTextModel::SelText() const {
@@ -85,30 +86,38 @@ std::string RichTextModel::SelText() const {
 void RichTextModel::SetSelText(std::string_view text) {
     Use("SelText");
     ++writes_;
-    const CharFormat format = length_ > 0 ? chars_[start_].format : insertion_;
+    const CharFormat format = length_ > 0 ? chars_[start_].format : InsertionFormat();
     const auto first = chars_.begin() + static_cast<std::ptrdiff_t>(start_);
     chars_.erase(first, first + static_cast<std::ptrdiff_t>(length_));
-    std::vector<Char> inserted;
-    for (std::string_view c : core::SplitChars(text)) {
-        inserted.push_back({std::string(c), format});
-    }
-    chars_.insert(chars_.begin() + static_cast<std::ptrdiff_t>(start_), inserted.begin(),
-                  inserted.end());
-    start_ += inserted.size();
     length_ = 0;
-    insertion_ = format;
+    if (!text.empty()) {
+        pending_.reset();
+    }
+    start_ += Insert(start_, text, format);
 }
 
-const CharFormat& RichTextModel::Selected(const char* member) const {
+CharFormat RichTextModel::InsertionFormat() const {
+    if (pending_) {
+        return *pending_;
+    }
+    if (start_ > 0) {
+        return chars_[start_ - 1].format;
+    }
+    return chars_.empty() ? CharFormat{} : chars_[0].format;
+}
+
+CharFormat RichTextModel::Selected(const char* member) const {
     Use(member);
-    return length_ > 0 ? chars_[start_].format : insertion_;
+    return length_ > 0 ? chars_[start_].format : InsertionFormat();
 }
 
 void RichTextModel::Apply(const char* member, const std::function<void(CharFormat&)>& change) {
     Use(member);
     ++writes_;
     if (length_ == 0) {
-        change(insertion_);
+        CharFormat format = InsertionFormat();
+        change(format);
+        pending_ = std::move(format);
     }
     for (std::size_t i = start_; i < start_ + length_; ++i) {
         change(chars_[i].format);
@@ -116,10 +125,23 @@ void RichTextModel::Apply(const char* member, const std::function<void(CharForma
 }
 
 void RichTextModel::Append(std::string_view text, const CharFormat& format) {
-    for (std::string_view c : core::SplitChars(text)) {
-        chars_.push_back({std::string(c), format});
+    Insert(chars_.size(), text, format);
+}
+
+std::size_t RichTextModel::Insert(std::size_t position, std::string_view text,
+                                  const CharFormat& format) {
+    std::vector<Char> inserted;
+    const std::vector<std::string_view> characters = core::SplitChars(text);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        // The control keeps one "\r" for each line break, however it came.
+        if (characters[i] == "\r" && i + 1 < characters.size() && characters[i + 1] == "\n") {
+            continue;
+        }
+        inserted.push_back({characters[i] == "\n" ? "\r" : std::string(characters[i]), format});
     }
-    TakeFormatAtCaret();
+    chars_.insert(chars_.begin() + static_cast<std::ptrdiff_t>(position), inserted.begin(),
+                  inserted.end());
+    return inserted.size();
 }
 
 }  // namespace platform::fake

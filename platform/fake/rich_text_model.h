@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/utf8.h"
 #include "platform/rich_text_control.h"
 
 namespace platform::fake {
@@ -23,12 +25,15 @@ struct CharFormat {
     friend bool operator==(const CharFormat&, const CharFormat&) = default;
 };
 
-// An in-memory rich-text control: every character with its own formatting,
-// a selection and the formatting of the insertion point. Like the platform's
-// control, moving the insertion point takes over the formatting of the
-// character before it, setting it where it already is keeps what was set
-// there, and positions past the end are moved back to the end. A selection of
-// mixed formatting reports its first character's.
+// An in-memory rich-text control that behaves as the system's RichEdit does:
+// every character with its own formatting, a selection, and a line break
+// stored as one "\r" whether it came as "\r\n", "\n" or "\r". An empty
+// selection takes the formatting of the character before it (of the first
+// character at position 0, the default formatting in an empty text); setting
+// a format there is kept for the next text written, until the selection
+// moves. Setting Text gives the new text the default formatting and puts the
+// insertion point at 0. Positions past the end are moved back to the end. A
+// selection of mixed formatting reports its first character's.
 class RichTextModel : public platform::RichTextControl {
   public:
     struct Char {
@@ -65,8 +70,9 @@ class RichTextModel : public platform::RichTextControl {
         Apply("SelColor", [&](CharFormat& f) { f.color = color; });
     }
     std::string SelFontName() const override { return Selected("SelFontName").fontName; }
+    // A face name longer than the control's room is cut to fit.
     void SetSelFontName(std::string_view name) override {
-        Apply("SelFontName", [&](CharFormat& f) { f.fontName = name; });
+        Apply("SelFontName", [&](CharFormat& f) { f.fontName = core::CharSubstr(name, 0, 31); });
     }
 
     // Appends text in the given formatting, as a test's starting content.
@@ -79,17 +85,20 @@ class RichTextModel : public platform::RichTextControl {
 
   private:
     void Use(const char* member) const;
-    // The insertion point takes the format of the character before it.
-    void TakeFormatAtCaret();
-    const CharFormat& Selected(const char* member) const;
+    // What an empty selection shows and the next written text takes.
+    CharFormat InsertionFormat() const;
+    CharFormat Selected(const char* member) const;
     // Counts the write and changes the insertion point's format, or with a
     // selection every selected character's.
     void Apply(const char* member, const std::function<void(CharFormat&)>& change);
+    // Inserts the characters at a position; returns how many went in.
+    std::size_t Insert(std::size_t position, std::string_view text, const CharFormat& format);
 
     std::vector<Char> chars_;
     std::size_t start_ = 0;
     std::size_t length_ = 0;
-    CharFormat insertion_;
+    // A format set on the empty selection, until the selection moves.
+    std::optional<CharFormat> pending_;
     std::set<std::string, std::less<>> missing_;
     int writes_ = 0;
 };

@@ -18,4 +18,9 @@ std::string ToSystemCodePage(std::string_view utf8);
 // trail byte becomes what the system makes of it.
 std::string FromSystemCodePage(std::string_view bytes);
 
+// UTF-8 to and from UTF-16, the text of the system's Unicode calls and
+// controls. A byte that is not well-formed UTF-8 becomes U+FFFD.
+std::wstring ToUtf16(std::string_view utf8);
+std::string FromUtf16(std::wstring_view utf16);
+
 }  // namespace platform::win32

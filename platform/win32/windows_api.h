@@ -17,10 +17,13 @@
 // - process_memory.h: ProcessMemory over OpenProcess and ReadProcessMemory;
 // - program_starter.h: ProgramStarter over CreateProcessA;
 // - calendar.h: Calendar over GetDateFormatA;
-// - terminal.cpp: the console's ANSI colors.
+// - terminal.cpp: the console's ANSI colors;
+// - rich_text_control.h: RichTextControl over a RichEdit of the system's rich
+//   edit library, in UTF-16;
+// - list_box.h: ListBox over a LISTBOX, in the system's code page.
 //
-// RichTextControl, NumberControl, FormCanvas and ListBox have only their
-// in-memory versions in platform/fake/.
+// NumberControl and FormCanvas have only their in-memory versions in
+// platform/fake/.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
