@@ -363,7 +363,7 @@ bool OccursAt(std::string_view lowerText, std::size_t pos, std::string_view lowe
 // A short run that holds a row is one window, and the same words come
 // back again and again in chat: their slang is kept, by the run's bytes, in
 // a table of this many places, each holding the last run that came to it.
-constexpr std::size_t kCachedRuns = 4096;
+constexpr std::size_t kCachedRuns = 1024;
 // Runs up to this long are kept (a short string holds them without an
 // allocation).
 constexpr std::size_t kLongestCachedRun = 15;
@@ -384,7 +384,7 @@ std::size_t CachePlace(std::string_view run) {
 }  // namespace
 
 struct SlangConverter::State {
-    explicit State(std::size_t windowReach) : reach(windowReach), cache(kCachedRuns) {}
+    explicit State(std::size_t windowReach) : reach(windowReach) {}
 
     std::size_t reach;
     Scratch scratch;
@@ -446,6 +446,10 @@ std::string_view SlangConverter::RunSlang(std::string_view run) {
         state.slang.clear();
         AppendRunSlang(state.slang, run, state.reach, state.scratch);
         return state.slang;
+    }
+    if (state.cache.empty()) {
+        // Made when first needed: a text without a row needs none.
+        state.cache.resize(kCachedRuns);
     }
     CachedRun& cached = state.cache[CachePlace(run)];
     if (cached.run != run) {
