@@ -1,5 +1,6 @@
 #include "fade/fade_multi.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/utf8.h"
@@ -12,6 +13,7 @@ namespace fade {
 std::string FadeThroughColors(std::span<const Components> colors, std::string_view text,
                               std::int16_t wavy, platform::EventLoop& events) {
     const std::int16_t length = TextLength16(text);
+    const bool allAscii = text.size() == static_cast<std::size_t>(length);
     const DealLengths lengths(length, colors.size() - 1, events);
 
     WavyCounter counter;
@@ -22,7 +24,9 @@ std::string FadeThroughColors(std::span<const Components> colors, std::string_vi
     std::string_view rest = text;
     for (std::size_t j = 0; j < lengths.size() && !rest.empty(); ++j) {
         const auto chars = static_cast<std::size_t>(lengths[j]);
-        const std::size_t size = core::ByteOffset(rest, chars);
+        // A text with as many characters as bytes is all ASCII.
+        const std::size_t size =
+            allAscii ? std::min(chars, rest.size()) : core::ByteOffset(rest, chars);
         AppendFadePiece<float>(out, rest.substr(0, size), chars, colors[j], colors[j + 1], wavy,
                                counter);
         rest.remove_prefix(size);
