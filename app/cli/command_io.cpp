@@ -35,7 +35,9 @@ std::optional<std::string_view> InputLines::Next() {
     std::size_t searched = begin_;
     while (true) {
         const char* data = buffer_.get();
-        const void* newline = std::memchr(data + searched, '\n', end_ - searched);
+        // (Nothing is allocated before the first read.)
+        const void* newline =
+            searched < end_ ? std::memchr(data + searched, '\n', end_ - searched) : nullptr;
         if (newline != nullptr || (ended_ && begin_ < end_)) {
             const std::size_t end =
                 newline != nullptr ? static_cast<const char*>(newline) - data : end_;
