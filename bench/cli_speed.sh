@@ -1,10 +1,15 @@
 #!/bin/bash
-# Times the command-line tool against cat copying the same command's output
-# to /dev/null, side by side in one run, and prints both times and the ratio;
-# then the same against cat copying the command's input, which is what
-# `fader show` has most of to read.
-# Each time is the best of several runs, so a busy machine disturbs it less.
+# Times the command-line tool against cat, side by side in one run: each
+# command on 20,000 lines of 80 characters and 30 lines of 32,000, of random
+# letters and of everyday chat words. The floor of a command is cat copying
+# its input or its output, whichever takes longer (a command cannot beat
+# reading what it is given, nor writing what it gives). Prints, for every
+# command and input, the best wall time and the best processor time (user +
+# system) of several rounds, in which the command and the two cats run back
+# to back, and their ratios to the floor; exits with status 1 if any ratio
+# is above 3.
 #   bench/cli_speed.sh [path/to/fader]   (default: build/app/fader)
+#   CLI_SPEED_RUNS=N for N rounds (default 7)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fader=$(realpath "${1:-build/app/fader}")
@@ -12,47 +17,88 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 runs=${CLI_SPEED_RUNS:-7}
 
-# 20,000 lines of 80 characters and 30 lines of 32,000, chat-like words.
-words="Tidewell Fader fades every chat line, one color per letter; what do you have? "
-long=$(printf "$words%.0s" $(seq 420))
-line80=${long:0:80}
-line32k=${long:0:32000}
-for _ in $(seq 20000); do printf '%s\n' "$line80"; done >"$work/short.txt"
-for _ in $(seq 30); do printf '%s\n' "$line32k"; done >"$work/long.txt"
+# Lines of random letters and blanks, and lines of chat words, the same on
+# every run (a fixed seed).
+random_lines() { # COUNT LENGTH
+    awk -v n="$1" -v len="$2" 'BEGIN {
+        srand(21); abc = "abcdefghijklmnopqrstuvwxyz "
+        for (i = 0; i < n; i++) {
+            line = ""
+            for (j = 0; j < len; j++) line = line substr(abc, int(rand() * 27) + 1, 1)
+            print line
+        } }'
+}
+chat_lines() { # COUNT LENGTH
+    awk -v n="$1" -v len="$2" 'BEGIN {
+        srand(21)
+        w = split("hey hi hello yo lol lmao rofl what are you doing do you have the link " \
+                  "that is so cool me too this works with my work see you later thanks ok " \
+                  "where have you been am I late hacker fish fear elite leet omg haha sure " \
+                  "maybe tomorrow tonight game chat room", words, " ")
+        for (i = 0; i < n; i++) {
+            line = words[int(rand() * w) + 1]
+            while (length(line) < len) line = line " " words[int(rand() * w) + 1]
+            print substr(line, 1, len)
+        } }'
+}
+random_lines 20000 80 >"$work/random-short"
+random_lines 30 32000 >"$work/random-long"
+chat_lines 20000 80 >"$work/chat-short"
+chat_lines 30 32000 >"$work/chat-long"
 colors='#000000,#FF0000,#00FF00,#0000FF'
+for input in random-short random-long chat-short chat-long; do
+    "$fader" fade --colors "$colors" <"$work/$input" >"$work/$input.faded"
+done
 
-# Best wall time in microseconds of running "$@" with stdin from $in, stdout to /dev/null.
-best() {
-    local in=$1 best_us=
-    shift
-    for _ in $(seq "$runs"); do
-        local start=${EPOCHREALTIME/./}
-        "$@" <"$in" >/dev/null
-        local us=$((${EPOCHREALTIME/./} - start))
-        if [[ -z $best_us || $us -lt $best_us ]]; then best_us=$us; fi
-    done
-    echo "$best_us"
-}
+python3 - "$work" "$fader" "$colors" "$runs" <<'PY'
+import os, subprocess, sys, time
 
-printf '%-28s %9s %8s %8s %6s %8s %8s %6s\n' command "out MB" "fader s" "cat out" ratio "in MB" "cat in" ratio
-measure() {
-    local name=$1 in=$2
-    shift 2
-    "$@" <"$in" >"$work/out"
-    local tool cat catIn
-    tool=$(best "$in" "$@")
-    cat=$(best "$work/out" cat)
-    catIn=$(best "$in" cat)
-    awk -v n="$name" -v b="$(stat -c %s "$work/out")" -v i="$(stat -c %s "$in")" -v t="$tool" \
-        -v c="$cat" -v ci="$catIn" 'BEGIN { printf "%-28s %9.1f %8.4f %8.4f %6.2f %8.1f %8.4f %6.2f\n",
-            n, b / 1e6, t / 1e6, c / 1e6, t / c, i / 1e6, ci / 1e6, t / ci }'
-}
+work, fader, colors, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+sizes = {"random-short": "20000 x 80", "random-long": "30 x 32000",
+         "chat-short": "20000 x 80", "chat-long": "30 x 32000"}
 
-"$fader" fade --colors "$colors" <"$work/short.txt" >"$work/short.faded"
-"$fader" fade --colors "$colors" <"$work/long.txt" >"$work/long.faded"
-measure "fade, 4 colors, 20000 x 80" "$work/short.txt" "$fader" fade --colors "$colors"
-measure "fade, 4 colors, 30 x 32000" "$work/long.txt" "$fader" fade --colors "$colors"
-measure "show NO_COLOR, 20000 x 80" "$work/short.faded" env NO_COLOR=1 "$fader" show
-measure "show NO_COLOR, 30 x 32000" "$work/long.faded" env NO_COLOR=1 "$fader" show
-measure "effect slang, 20000 x 80" "$work/short.txt" "$fader" effect slang
-measure "effect slang, 30 x 32000" "$work/long.txt" "$fader" effect slang
+def run(command, source):
+    """Wall and processor seconds of one run, stdin from `source`, stdout to /dev/null."""
+    with open(source, "rb") as stdin, open(os.devnull, "wb") as stdout:
+        start = time.perf_counter()
+        child = subprocess.Popen(command, stdin=stdin, stdout=stdout)
+        _, status, usage = os.wait4(child.pid, 0)
+        wall = time.perf_counter() - start
+    if status != 0:
+        sys.exit(f"{command} failed with status {status}")
+    return wall, usage.ru_utime + usage.ru_stime
+
+print(f"{'command':14} {'input':28} {'in MB':>6} {'out MB':>6} {'wall ms':>8} {'floor':>7} "
+      f"{'ratio':>5} {'cpu ms':>8} {'floor':>7} {'ratio':>5}")
+worst = 0.0
+for name, command, inputs in [
+        ("fade 4 colors", [fader, "fade", "--colors", colors], ""),
+        ("show", [fader, "show"], ".faded"),
+        ("effect slang", [fader, "effect", "slang"], "")]:
+    for base in sizes:
+        source = f"{work}/{base}{inputs}"
+        output = f"{work}/out"
+        with open(source, "rb") as stdin, open(output, "wb") as stdout:
+            subprocess.run(command, stdin=stdin, stdout=stdout, check=True)
+        best = {}
+        for _ in range(runs):
+            # Back to back, so that the three meet the same load.
+            for key, cmd, src in (("tool", command, source), ("in", ["cat"], source),
+                                  ("out", ["cat"], output)):
+                wall, cpu = run(cmd, src)
+                old = best.get(key, (wall, cpu))
+                best[key] = (min(old[0], wall), min(old[1], cpu))
+        floor_wall = max(best["in"][0], best["out"][0])
+        floor_cpu = max(best["in"][1], best["out"][1])
+        wall_ratio = best["tool"][0] / floor_wall
+        cpu_ratio = best["tool"][1] / floor_cpu if floor_cpu > 0 else float("inf")
+        worst = max(worst, wall_ratio, cpu_ratio)
+        kind = "random letters" if base.startswith("random") else "chat words"
+        print(f"{name:14} {kind + ', ' + sizes[base]:28} "
+              f"{os.path.getsize(source) / 1e6:6.1f} {os.path.getsize(output) / 1e6:6.1f} "
+              f"{best['tool'][0] * 1e3:8.1f} {floor_wall * 1e3:7.1f} {wall_ratio:5.2f} "
+              f"{best['tool'][1] * 1e3:8.1f} {floor_cpu * 1e3:7.1f} {cpu_ratio:5.2f}",
+              flush=True)
+print(f"worst ratio {worst:.2f} (goal: at most 3)")
+sys.exit(1 if worst > 3 else 0)
+PY

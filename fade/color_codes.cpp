@@ -8,6 +8,15 @@ constexpr char kDigits[] = "0123456789ABCDEF";
 
 }  // namespace
 
+std::vector<Components> SplitColors(std::span<const ColorValue> values) {
+    std::vector<Components> colors;
+    colors.reserve(values.size());
+    for (const ColorValue value : values) {
+        colors.push_back(SplitColorHex(value));
+    }
+    return colors;
+}
+
 std::string ColorToHex(std::int32_t value) {
     auto bits = static_cast<std::uint32_t>(value);
     std::string hex;

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace fade {
 
@@ -44,6 +46,9 @@ inline Components SplitColorHex(ColorValue value) {
     };
     return {pairAt(digits - 2), pairAt(2), pairAt(0)};
 }
+
+// SplitColorHex of each color value, in order.
+std::vector<Components> SplitColors(std::span<const ColorValue> values);
 
 // Six upper-case digits in HTML order: red, green, blue.
 std::string HtmlColorHex(std::int16_t red, std::int16_t green, std::int16_t blue);

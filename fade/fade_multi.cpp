@@ -1,7 +1,7 @@
 #include "fade/fade_multi.h"
 
+#include <algorithm>
 #include <stdexcept>
-#include <vector>
 
 #include "core/utf8.h"
 #include "fade/deal.h"
@@ -10,22 +10,10 @@
 
 namespace fade {
 
-namespace {
-
-template <std::size_t N>
-std::array<Components, N> SplitAll(const std::array<ColorValue, N>& values) {
-    std::array<Components, N> colors{};
-    for (std::size_t i = 0; i < N; ++i) {
-        colors[i] = SplitColorHex(values[i]);
-    }
-    return colors;
-}
-
-}  // namespace
-
 std::string FadeThroughColors(std::span<const Components> colors, std::string_view text,
                               std::int16_t wavy, platform::EventLoop& events) {
     const std::int16_t length = TextLength16(text);
+    const bool allAscii = text.size() == static_cast<std::size_t>(length);
     const DealLengths lengths(length, colors.size() - 1, events);
 
     WavyCounter counter;
@@ -36,7 +24,9 @@ std::string FadeThroughColors(std::span<const Components> colors, std::string_vi
     std::string_view rest = text;
     for (std::size_t j = 0; j < lengths.size() && !rest.empty(); ++j) {
         const auto chars = static_cast<std::size_t>(lengths[j]);
-        const std::size_t size = core::ByteOffset(rest, chars);
+        // A text with as many characters as bytes is all ASCII.
+        const std::size_t size =
+            allAscii ? std::min(chars, rest.size()) : core::ByteOffset(rest, chars);
         AppendFadePiece<float>(out, rest.substr(0, size), chars, colors[j], colors[j + 1], wavy,
                                counter);
         rest.remove_prefix(size);
@@ -59,19 +49,15 @@ std::string FadeColors(std::int16_t count, std::span<const ColorValue> colors,
         const Components color = SplitColorHex(colors[0]);
         return ColorTag(color.red, color.green, color.blue) + std::string(text);
     }
-    std::vector<Components> split;
-    split.reserve(static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        split.push_back(SplitColorHex(colors[i]));
-    }
-    return FadeThroughColors(split, text, wavy, events);
+    return FadeThroughColors(SplitColors(colors.first(static_cast<std::size_t>(count))), text, wavy,
+                             events);
 }
 
 std::string FadeFiveColors(ColorValue color1, ColorValue color2, ColorValue color3,
                            ColorValue color4, ColorValue color5, std::string_view text,
                            std::int16_t wavy, platform::EventLoop& events) {
-    return FadeFiveColorsByRgb(SplitAll<5>({color1, color2, color3, color4, color5}), text, wavy,
-                               events);
+    const std::array values{color1, color2, color3, color4, color5};
+    return FadeThroughColors(SplitColors(values), text, wavy, events);
 }
 
 std::string FadeFiveColorsByRgb(const std::array<Components, 5>& colors, std::string_view text,
@@ -81,7 +67,7 @@ std::string FadeFiveColorsByRgb(const std::array<Components, 5>& colors, std::st
 
 std::string FadeTenColors(const std::array<ColorValue, 10>& colors, std::string_view text,
                           std::int16_t wavy, platform::EventLoop& events) {
-    return FadeTenColorsByRgb(SplitAll(colors), text, wavy, events);
+    return FadeThroughColors(SplitColors(colors), text, wavy, events);
 }
 
 std::string FadeTenColorsByRgb(const std::array<Components, 10>& colors, std::string_view text,

@@ -1,5 +1,6 @@
-// The text effects with any text: each finishes, and those that map one
-// character at a time or count keep to what they promise.
+// The text effects with any text: each finishes, those that map one
+// character at a time or count keep to what they promise, and slang, which
+// searches all its rows at once, gives what its rows one after another give.
 #include <stdexcept>
 #include <string>
 
@@ -16,7 +17,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     effects::AccentLetters(text);
-    effects::ConvertToSlang(text);
+    std::string rowByRow(text);
+    for (const effects::SlangRow& row : effects::kSlangRows) {
+        rowByRow = effects::ReplaceIgnoringCase(rowByRow, row.find, row.replacement);
+    }
+    Require(effects::ConvertToSlang(text) == rowByRow);
+    // One converter for every input, as for the lines of a run, with windows
+    // that have to grow often.
+    static effects::SlangConverter shortReach(7);
+    std::string slang;
+    shortReach.Append(slang, text);
+    Require(slang == rowByRow);
     const std::string flipped = effects::FlipWordLetters(text);
     Require(text.empty() ? flipped.empty() : flipped.ends_with(' '));
     const std::string nested = effects::NestedPreText(text);

@@ -1,7 +1,9 @@
 // The walk over faded text behind the renderers and `fader show`, with any
-// text: the walk itself, the drawing and rich-text renderers, and the show
-// command in each of its outputs.
+// text: the walk itself, the drawing and rich-text renderers, the characters
+// alone against the drawing, and the show command in each of its outputs.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -55,6 +57,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::NoEvents events;
     platform::fake::RecordingSurface surface;
     preview::DrawFadedText(surface, text, events);
+    // The characters alone, as `fader show` writes them to a file, are the
+    // drawing's: each in turn, a line feed for each line down.
+    std::string drawn;
+    long line = 0;
+    for (const auto& d : surface.drawn()) {
+        const long at = std::lround(d.y / preview::kLineHeight);
+        drawn.append(static_cast<std::size_t>(std::max(at - line, 0L)), '\n');
+        line = std::max(line, at);
+        drawn += d.text;
+    }
+    std::string shown;
+    preview::AppendDrawnText(shown, text, events);
+    fuzz::Require(shown == drawn);
     platform::fake::RichTextModel control;
     preview::ShowFadedRichText(control, text, events);
 

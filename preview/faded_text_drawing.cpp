@@ -42,14 +42,22 @@ class SurfaceTarget : public TagTarget {
     std::int16_t shift_ = 0;
 };
 
+// The text with every carriage return replaced by the line-break marker, in
+// `replaced` when it holds one. Most texts hold none, and are walked as they
+// are.
+std::string_view WithMarkers(std::string_view text, std::string& replaced,
+                             platform::EventLoop& events) {
+    if (text.find('\r') == std::string_view::npos) {
+        return text;
+    }
+    replaced = ReplaceAll(text, "\r", kLineBreakMarker, events);
+    return replaced;
+}
+
 void Draw(platform::DrawingSurface& surface, std::string_view text, platform::EventLoop& events,
           std::string_view startFace) {
-    // Most texts hold no carriage return, and are walked as they are.
     std::string replaced;
-    if (text.find('\r') != std::string_view::npos) {
-        replaced = ReplaceAll(text, "\r", kLineBreakMarker, events);
-    }
-    const std::string_view working = replaced.empty() ? text : replaced;
+    const std::string_view working = WithMarkers(text, replaced, events);
     const platform::ScaleMode callerUnit = surface.GetScaleMode();
     surface.SetScaleMode(platform::ScaleMode::kPixels);
     surface.SetFontName(startFace);
@@ -76,6 +84,11 @@ void DrawFadedText(platform::DrawingSurface& surface, std::string_view text,
 void DrawFadedTextArial(platform::DrawingSurface& surface, std::string_view text,
                         platform::EventLoop& events) {
     Draw(surface, text, events, "Arial");
+}
+
+void AppendDrawnText(std::string& out, std::string_view text, platform::EventLoop& events) {
+    std::string replaced;
+    AppendShownText(out, WithMarkers(text, replaced, events));
 }
 
 }  // namespace preview

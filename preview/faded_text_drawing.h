@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/drawing_surface.h"
@@ -23,5 +24,10 @@ void DrawFadedText(platform::DrawingSurface& surface, std::string_view text,
 // DrawFadedText with Arial as the starting face.
 void DrawFadedTextArial(platform::DrawingSurface& surface, std::string_view text,
                         platform::EventLoop& events);
+
+// The characters that DrawFadedText draws, appended to `out` as plain text:
+// each in turn, after a line feed for every line the drawing moved down
+// since the character before it. Events run as in DrawFadedText.
+void AppendDrawnText(std::string& out, std::string_view text, platform::EventLoop& events);
 
 }  // namespace preview

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace preview {
@@ -39,5 +40,11 @@ inline constexpr std::string_view kLineBreakMarker = "+chr13+";
 // any other tag is passed over. Nothing of a tag is shown; a ">" outside a tag
 // is. A "<" that no ">" follows is shown as a character.
 void WalkFadedText(std::string_view text, TagTarget& target, LineBreaks lineBreaks);
+
+// The characters that WalkFadedText shows with line breaks at the marker,
+// appended to `out` byte for byte, with a line feed for every line break
+// that a shown character follows: the walk for a reader that wants nothing
+// but the characters, without a call for each.
+void AppendShownText(std::string& out, std::string_view text);
 
 }  // namespace preview

@@ -12,11 +12,8 @@ std::string FadeWithSettings(const FadeSettings& settings, std::string_view text
     const std::size_t colors = settings.count == 1 || settings.count == 2
                                    ? static_cast<std::size_t>(settings.count) + 1
                                    : settings.colors.size();
-    std::array<fade::Components, 4> split{};
-    for (std::size_t i = 0; i < colors; ++i) {
-        split[i] = fade::SplitColorHex(settings.colors[i]);
-    }
-    return fade::FadeByColorCount(std::span(split).first(colors), text, wavy, events);
+    return fade::FadeByColorCount(fade::SplitColors(std::span(settings.colors).first(colors)), text,
+                                  wavy, events);
 }
 
 }  // namespace ui

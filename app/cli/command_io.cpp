@@ -1,6 +1,8 @@
 #include "app/cli/command_io.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "app/cli/cli.h"
 
@@ -32,13 +34,15 @@ int RunCommand(std::string_view name, std::string_view usage, std::span<const st
 std::optional<std::string_view> InputLines::Next() {
     std::size_t searched = begin_;
     while (true) {
-        const char* data = buffer_.data();
-        const void* newline = std::memchr(data + searched, '\n', buffer_.size() - searched);
-        if (newline != nullptr || (ended_ && begin_ < buffer_.size())) {
+        const char* data = buffer_.get();
+        // (Nothing is allocated before the first read.)
+        const void* newline =
+            searched < end_ ? std::memchr(data + searched, '\n', end_ - searched) : nullptr;
+        if (newline != nullptr || (ended_ && begin_ < end_)) {
             const std::size_t end =
-                newline != nullptr ? static_cast<const char*>(newline) - data : buffer_.size();
+                newline != nullptr ? static_cast<const char*>(newline) - data : end_;
             std::string_view line(data + begin_, end - begin_);
-            begin_ = std::min(end + 1, buffer_.size());
+            begin_ = std::min(end + 1, end_);
             if (line.ends_with('\r')) {
                 line.remove_suffix(1);
             }
@@ -47,10 +51,7 @@ std::optional<std::string_view> InputLines::Next() {
         if (ended_) {
             return std::nullopt;
         }
-        // The unread rest moves to the front, and a block is read behind it.
-        buffer_.erase(0, begin_);
-        begin_ = 0;
-        searched = buffer_.size();
+        searched = end_;
         if (in_.rdbuf()->in_avail() <= 0) {
             beforeWaiting_();
             if (in_.peek() == std::istream::traits_type::eof()) {
@@ -58,10 +59,28 @@ std::optional<std::string_view> InputLines::Next() {
                 continue;
             }
         }
-        buffer_.resize(searched + kBlockSize);
+        // A block is read behind what is there. The unread rest moves to the
+        // front first when it is no longer than what was read before it, so
+        // that short lines keep to the front of the buffer while a long line
+        // is not moved again for every block; the room doubles as needed.
+        if (begin_ > 0 && begin_ >= end_ - begin_) {
+            std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+            end_ -= begin_;
+            searched -= begin_;
+            begin_ = 0;
+        }
+        if (room_ - end_ < kBlockSize) {
+            room_ = std::max(2 * room_, end_ + kBlockSize);
+            char* larger = static_cast<char*>(std::realloc(buffer_.get(), room_));
+            if (larger == nullptr) {
+                throw std::bad_alloc();
+            }
+            buffer_.release();
+            buffer_.reset(larger);
+        }
         const std::streamsize got =
-            in_.readsome(buffer_.data() + searched, static_cast<std::streamsize>(kBlockSize));
-        buffer_.resize(searched + static_cast<std::size_t>(got));
+            in_.readsome(buffer_.get() + end_, static_cast<std::streamsize>(kBlockSize));
+        end_ += static_cast<std::size_t>(got);
     }
 }
 

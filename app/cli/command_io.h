@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -36,8 +38,16 @@ class InputLines {
   private:
     std::istream& in_;
     std::function<void()> beforeWaiting_;
-    std::string buffer_;
-    std::size_t begin_ = 0;  // the unread part of buffer_ starts here
+    // Grown by realloc, which moves a large block by remapping its pages,
+    // and left unfilled until read into: a long line's pages are touched
+    // once, by the read, not again by clearing and copying.
+    struct Free {
+        void operator()(char* block) const { std::free(block); }
+    };
+    std::unique_ptr<char, Free> buffer_;
+    std::size_t room_ = 0;   // the size of buffer_, of which [0, end_) is read
+    std::size_t begin_ = 0;  // the unread part starts here
+    std::size_t end_ = 0;
     bool ended_ = false;
 };
 

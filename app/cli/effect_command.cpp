@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/cli/cli.h"
@@ -36,23 +38,37 @@ constexpr const char* kEffectUsage =
     "\n"
     "example: fader effect slang 'what do you have'\n";
 
-using Effect = std::string (*)(std::string_view);
+// Appends the effect of a line to the output.
+using Effect = std::function<void(std::string& out, std::string_view line)>;
 
-std::string Count(std::string_view text) {
-    return std::to_string(effects::CountWords(text));
+template <std::string (*apply)(std::string_view)>
+Effect Append() {
+    return [](std::string& out, std::string_view line) { out += apply(line); };
+}
+
+Effect AppendCount() {
+    return [](std::string& out, std::string_view line) {
+        out += std::to_string(effects::CountWords(line));
+    };
+}
+
+// One converter for all the lines, which learns their words.
+Effect AppendSlang() {
+    return [converter = std::make_shared<effects::SlangConverter>()](
+               std::string& out, std::string_view line) { converter->Append(out, line); };
 }
 
 struct NamedEffect {
     std::string_view name;
-    Effect apply;
+    Effect (*make)();
 };
 
 constexpr std::array<NamedEffect, 5> kEffects = {{
-    {"accent", effects::AccentLetters},
-    {"slang", effects::ConvertToSlang},
-    {"flip", effects::FlipWordLetters},
-    {"nested", effects::NestedPreText},
-    {"count", Count},
+    {"accent", Append<effects::AccentLetters>},
+    {"slang", AppendSlang},
+    {"flip", Append<effects::FlipWordLetters>},
+    {"nested", Append<effects::NestedPreText>},
+    {"count", AppendCount},
 }};
 
 }  // namespace
@@ -73,8 +89,8 @@ int RunEffectCommand(std::span<const std::string> args, std::istream& in, std::o
             read.operands.size() > 1 ? std::optional(read.operands[1]) : std::nullopt;
         return ConvertTextOrLines(
             text, in, out, err, "effect", "has more than 32767 words",
-            [apply = found->apply](std::string_view line, std::string& output) {
-                output += apply(line);
+            [apply = found->make()](std::string_view line, std::string& output) {
+                apply(output, line);
             });
     });
 }

@@ -75,9 +75,7 @@ FadeOptions ReadFadeOptions(const CommandArgs& args) {
     if (values.size() < 2 || values.size() > 10) {
         throw UsageError("give two to ten colors, not " + std::to_string(values.size()));
     }
-    for (const fade::ColorValue value : values) {
-        options.colors.push_back(fade::SplitColorHex(value));
-    }
+    options.colors = fade::SplitColors(values);
     return options;
 }
 

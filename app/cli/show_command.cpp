@@ -42,9 +42,10 @@ struct Pen {
     friend bool operator==(const Pen&, const Pen&) = default;
 };
 
-// A drawing surface that prints the characters of one text in order, each
-// line of the drawing on a line of its own. Faces, sizes and the small raise
-// of "<sup>" and "<sub>" are beyond a terminal and left out.
+// A drawing surface that prints the characters of one text in order to a
+// terminal (kTerminal or kColorTerminal), each line of the drawing on a line
+// of its own. Faces, sizes and the small raise of "<sup>" and "<sub>" are
+// beyond a terminal and left out.
 class TerminalSurface : public platform::DrawingSurface {
   public:
     explicit TerminalSurface(ShowOutput output) : output_(output) {}
@@ -106,10 +107,6 @@ void TerminalSurface::PrintTransparent(std::string_view text) {
         ResetPen();
         out_->append(static_cast<std::size_t>(yLine_ - line_), '\n');
         line_ = yLine_;
-    }
-    if (output_ == ShowOutput::kPlain) {
-        *out_ += text;
-        return;
     }
     if (output_ == ShowOutput::kColorTerminal) {
         ShowPen();
@@ -177,6 +174,11 @@ int RunShowCommand(std::span<const std::string> args, std::istream& in, std::ost
         NoEvents events;
         return ConvertTextOrLines(text, in, out, err, "show", "",
                                   [&](std::string_view faded, std::string& shown) {
+                                      if (output == ShowOutput::kPlain) {
+                                          // Only the characters: no calls for each.
+                                          preview::AppendDrawnText(shown, faded, events);
+                                          return;
+                                      }
                                       surface.SetOutput(shown);
                                       preview::DrawFadedTextArial(surface, faded, events);
                                       surface.EndText();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -250,6 +251,73 @@ TEST(DrawFadedText, SurvivesTextsOfAnyLengthAndBytes) {
             EXPECT_EQ(drawn.unit, ScaleMode::kPixels);
             EXPECT_NE(drawn.text, "<") << text;
         }
+    }
+}
+
+// The drawing read as plain text: the characters in turn, a line feed for
+// each line down (a raised or lowered character stays on its line).
+std::string PlainText(const RecordingSurface& surface) {
+    std::string plain;
+    long line = 0;
+    for (const auto& d : surface.drawn()) {
+        const long at = std::lround(d.y / kLineHeight);
+        if (at > line) {
+            plain.append(static_cast<std::size_t>(at - line), '\n');
+            line = at;
+        }
+        plain += d.text;
+    }
+    return plain;
+}
+
+TEST(AppendDrawnText, GivesTheDrawingsCharactersAndLines) {
+    const std::vector<std::string> pieces = {"<Font Color=#12AB9F>",
+                                             "<font color=#fff>",
+                                             "<b>",
+                                             "</B>",
+                                             "<sup>",
+                                             "</sub>",
+                                             "<",
+                                             ">",
+                                             "+chr13+",
+                                             "+chr13",
+                                             "+",
+                                             "\r",
+                                             "a",
+                                             "Z",
+                                             " ",
+                                             "é",
+                                             "\xC3",
+                                             "\x1b",
+                                             "<font face=\"Arial\">",
+                                             "<unknown tag>",
+                                             "<Font Color=#0000FF>x"};
+    std::mt19937 random(20);
+    std::uniform_int_distribution<std::size_t> length(0, 40);
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+    std::vector<std::string> texts = {"",
+                                      "+chr13+",
+                                      "a+chr13+",
+                                      "+chr13+a\r\rb",
+                                      "<b\r>x",
+                                      "+chr13\r",
+                                      "a<b",
+                                      "x<y>z<",
+                                      fade::FadeTwoColors(0x000000, 0xFF0000, "hello\rworld", -1)};
+    for (int i = 0; i < 3000; ++i) {
+        std::string text;
+        for (std::size_t n = length(random); n > 0; --n) {
+            text += pieces[piece(random)];
+        }
+        texts.push_back(text);
+    }
+    platform::fake::EventLoop events;
+    for (const std::string& text : texts) {
+        RecordingSurface surface;
+        DrawFadedTextArial(surface, text, events);
+        std::string shown = "kept";
+        AppendDrawnText(shown, text, events);
+        ASSERT_EQ(shown, "kept" + PlainText(surface)) << text;
     }
 }
 

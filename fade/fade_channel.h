@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/round.h"
+#include "fade/color_codes.h"
+
+// The scalar model of a fade piece: each component as a line through the
+// characters, and the words in which the color tags are put together.
+namespace fade {
+
+// One component along a piece of m characters.
+template <typename Real>
+class Channel {
+  public:
+    Channel(std::int16_t from, std::int16_t to, std::int32_t length)
+        : start_(static_cast<Real>(from)),
+          step_(static_cast<Real>(to - from) / static_cast<Real>(length)),
+          length_(length) {}
+
+    // The component of character k. Each operation is rounded to Real on its
+    // own: the product is stored before the sum, and -ffp-contract=off keeps
+    // the two apart.
+    std::int16_t At(std::int32_t k) const {
+        const Real product = static_cast<Real>(k) * step_;
+        const Real sum = start_ + product;
+        return static_cast<std::int16_t>(core::RoundToInt32(sum));
+    }
+
+    bool IsConstant() const { return step_ == 0; }
+
+    Real start() const { return start_; }
+    Real step() const { return step_; }
+
+    // The first character after k whose component may differ from `value`,
+    // character k's, or length + 1. Rounding is monotonic, so At(k) is
+    // monotonic in k and a component runs unchanged from one change to the
+    // next. The change is guessed from where the line crosses the next half,
+    // then moved to the exact character by At itself.
+    std::int32_t NextChange(std::int32_t k, std::int16_t value) const {
+        const double half = value + (step_ > 0 ? 0.5 : -0.5);
+        const double guess = (half - static_cast<double>(start_)) / static_cast<double>(step_);
+        std::int32_t j = guess < k + 1      ? k + 1
+                         : guess >= length_ ? length_ + 1
+                                            : static_cast<std::int32_t>(guess) + 1;
+        while (j <= length_ && At(j) == value) {
+            ++j;
+        }
+        while (j > k + 1 && At(j - 1) != value) {
+            --j;
+        }
+        return j;
+    }
+
+  private:
+    Real start_;
+    Real step_;
+    std::int32_t length_;
+};
+
+// The color tag "<Font Color=#RRGGBB>" is stored as "<Font Co", "lor=" and
+// two words that hold the digits, "#RRG" and "GBB>". A component's two
+// digits, the first in the low byte, are shifted left into the first word
+// by `intoFirst` bits, and left by 16 then right by `intoSecond` bits into
+// the second; 32 leaves nothing.
+struct Placement {
+    int intoFirst;
+    int intoSecond;
+};
+inline constexpr Placement kPlacements[3] = {{8, 32}, {24, 24}, {32, 8}};
+
+// The digits that each byte value of a component puts into the two words.
+struct DigitBits {
+    std::array<std::uint32_t, 256> first;
+    std::array<std::uint32_t, 256> second;
+};
+
+inline constexpr auto kDigitBits = [] {
+    std::array<DigitBits, 3> bits{};
+    for (std::size_t c = 0; c < 3; ++c) {
+        for (std::size_t v = 0; v < 256; ++v) {
+            const std::uint64_t pair = static_cast<unsigned char>(kByteHex[v][0]) |
+                                       static_cast<unsigned char>(kByteHex[v][1]) << 8;
+            bits[c].first[v] = static_cast<std::uint32_t>(pair << kPlacements[c].intoFirst);
+            bits[c].second[v] =
+                static_cast<std::uint32_t>((pair << 16) >> kPlacements[c].intoSecond);
+        }
+    }
+    return bits;
+}();
+
+// Characters whose tags are worked out together, before any is written.
+inline constexpr std::int32_t kBatch = 64;
+
+// The digit words of the tags of a batch of characters.
+struct TagWords {
+    alignas(16) std::uint32_t first[kBatch];
+    alignas(16) std::uint32_t second[kBatch];
+};
+
+}  // namespace fade
