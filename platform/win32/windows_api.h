@@ -17,10 +17,13 @@
 // - process_memory.h: ProcessMemory over OpenProcess and ReadProcessMemory;
 // - program_starter.h: ProgramStarter over CreateProcessA;
 // - calendar.h: Calendar over GetDateFormatA;
+// - number_control.h: NumberControl over a scroll bar's, a trackbar's or an
+//   up-down control's position;
+// - form_canvas.h: FormCanvas over a window's device context;
 // - terminal.cpp: the console's ANSI colors.
 //
-// RichTextControl, NumberControl, FormCanvas and ListBox have only their
-// in-memory versions in platform/fake/.
+// RichTextControl and ListBox have only their in-memory versions in
+// platform/fake/.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
