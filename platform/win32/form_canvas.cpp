@@ -1,5 +1,6 @@
 #include "platform/win32/form_canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -37,8 +38,15 @@ class WindowDc {
     HDC dc_;
 };
 
+// Device coordinates reach 2^27 either way; a point further out is brought
+// in to that bound rather than wrapped round.
+constexpr double kFarthest = 1 << 27;
+
 int Pixel(double units, double pixelsPerUnit) {
-    return static_cast<int>(std::lround(units * pixelsPerUnit));
+    if (std::isnan(units)) {
+        throw std::out_of_range("a coordinate is not a number");
+    }
+    return static_cast<int>(std::lround(std::clamp(units * pixelsPerUnit, -kFarthest, kFarthest)));
 }
 
 }  // namespace
@@ -57,6 +65,10 @@ void FormCanvas::DrawLine(double x1, double y1, double x2, double y2, std::int32
     const double acrossPerUnit = settings_.PixelsPerUnitX(GetDeviceCaps(dc.get(), LOGPIXELSX));
     const double downPerUnit =
         settings_.PixelsPerUnitY(GetDeviceCaps(dc.get(), LOGPIXELSY), client.bottom);
+    const int fromX = Pixel(x1, acrossPerUnit);
+    const int fromY = Pixel(y1, downPerUnit);
+    const int toX = Pixel(x2, acrossPerUnit);
+    const int toY = Pixel(y2, downPerUnit);
     // The low three bytes of a color value are red, green and blue, as in a
     // COLORREF.
     HPEN pen = CreatePen(settings_.drawStyle(), settings_.drawWidth(),
@@ -66,8 +78,8 @@ void FormCanvas::DrawLine(double x1, double y1, double x2, double y2, std::int32
     }
     HGDIOBJ before = SelectObject(dc.get(), pen);
     const int mode = SetROP2(dc.get(), settings_.drawMode());
-    MoveToEx(dc.get(), Pixel(x1, acrossPerUnit), Pixel(y1, downPerUnit), nullptr);
-    LineTo(dc.get(), Pixel(x2, acrossPerUnit), Pixel(y2, downPerUnit));
+    MoveToEx(dc.get(), fromX, fromY, nullptr);
+    LineTo(dc.get(), toX, toY);
     SetROP2(dc.get(), mode);
     SelectObject(dc.get(), before);
     DeleteObject(pen);
