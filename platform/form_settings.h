@@ -66,23 +66,14 @@ class FormSettings {
 
     // Pixels for one unit across, and down a client area that many pixels
     // high, on a device with that many pixels to the inch.
-    double PixelsPerUnitX(double pixelsPerInch) const { return PixelsPer(unit_, pixelsPerInch); }
+    double PixelsPerUnitX(double pixelsPerInch) const {
+        return PixelsPerUnit(unit_, pixelsPerInch);
+    }
     double PixelsPerUnitY(double pixelsPerInch, int clientHeight) const {
-        return scaleHeight_ ? clientHeight / *scaleHeight_ : PixelsPer(unit_, pixelsPerInch);
+        return scaleHeight_ ? clientHeight / *scaleHeight_ : PixelsPerUnit(unit_, pixelsPerInch);
     }
 
   private:
-    static double PixelsPer(ScaleMode unit, double pixelsPerInch) {
-        switch (unit) {
-            case ScaleMode::kTwips:
-                return pixelsPerInch / 1440;
-            case ScaleMode::kPoints:
-                return pixelsPerInch / 72;
-            default:
-                return 1;
-        }
-    }
-
     std::int16_t drawStyle_ = 0;
     std::int16_t drawMode_ = kDrawModeCopyPen;
     std::int16_t drawWidth_ = 1;
