@@ -140,7 +140,11 @@ TEST_P(ClientConformance,
         bool found;
         int passes;
     } cases[] = {
-        {0, true, 0}, {1, true, 1}, {100, true, 100}, {101, false, 100},  // the room stands 102nd
+        {0, true, 0},
+        {1, true, 1},
+        {100, true, 100},
+        // The room stands 102nd.
+        {101, false, 100},
     };
     for (const auto& c : cases) {
         const auto client = Fresh();
@@ -167,6 +171,7 @@ TEST_P(ClientConformance, FindChatRoomWithoutARoomRunsAllItsPasses) {
 TEST_P(ClientConformance, OfTwoRoomsTheOneOnTopIsTheChatRoom) {
     const WindowHandle first = backend->AddChatRoom("First");
     const WindowHandle second = backend->AddChatRoom("Second");
+    // In front of both, a window with an input box but no member list.
     backend->AddDocument("Welcome, Bob!", {"RICHCNTL"});
     EXPECT_EQ(FindChatRoom(services()), second);
     EXPECT_NE(FindChatRoom(services()), first);

@@ -46,8 +46,6 @@ class ShellWindows {
         if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                            nullptr, &startup, &process_)) {
             CloseHandle(process_.hThread);
-            // Its windows are all open once it waits for input.
-            WaitForInputIdle(process_.hProcess, 15'000);
         }
     }
     ~ShellWindows() {
@@ -60,13 +58,14 @@ class ShellWindows {
     ShellWindows(const ShellWindows&) = delete;
     ShellWindows& operator=(const ShellWindows&) = delete;
 
-    // The program's top-level window of the class, once it has opened one.
-    HWND WaitFor(const char* className) const {
+    // The program's top-level window of the class and title (any, for
+    // null), once it shows: its layout is then all open.
+    HWND WaitFor(const char* className, const char* title = nullptr) const {
         const auto end = steady_clock::now() + kPatience;
         while (steady_clock::now() < end) {
-            for (HWND w = FindWindowExA(nullptr, nullptr, className, nullptr); w != nullptr;
-                 w = FindWindowExA(nullptr, w, className, nullptr)) {
-                if (Owns(FromHwnd(w))) {
+            for (HWND w = FindWindowExA(nullptr, nullptr, className, title); w != nullptr;
+                 w = FindWindowExA(nullptr, w, className, title)) {
+                if (Owns(FromHwnd(w)) && IsWindowVisible(w)) {
                     return w;
                 }
             }
@@ -133,12 +132,8 @@ TEST(ShellHelpers, FindExplorerWindowFindsTheUpperCompleteFolderWindow) {
     const Win32Services services;
     EXPECT_EQ(FindExplorerWindow(services.get()), 0u);
     const ShellWindows shell("folders");
-    ASSERT_NE(shell.WaitFor("CabinetWClass"), nullptr);
-    // All three are open once the one opened last is.
-    const auto end = steady_clock::now() + kPatience;
-    while (FindWindowA("CabinetWClass", "incomplete") == nullptr && steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    // The window opened last shows last.
+    ASSERT_NE(shell.WaitFor("CabinetWClass", "incomplete"), nullptr);
     const WindowHandle folder = FindExplorerWindow(services.get());
     EXPECT_TRUE(shell.Owns(folder));
     EXPECT_EQ(Title(services.get(), folder), "upper");

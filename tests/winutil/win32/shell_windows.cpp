@@ -16,9 +16,11 @@
 //                    "msctls_statusbar32" and a "SHELLDLL_DefView" child, and
 //                    in front of them one without the status bar.
 //
-// It runs until it is ended.
+// Its top-level windows show once the whole layout is open, in the order
+// they were opened. It runs until it is ended.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/win32/windows_api.h"
 
@@ -36,12 +38,18 @@ void Register(const char* className) {
     RegisterClassA(&windowClass);
 }
 
+// Top-level windows, shown only once the whole layout is there.
+std::vector<HWND> topLevel;
+
 HWND Open(const char* className, const char* title, HWND parent = nullptr, DWORD exStyle = 0) {
     Register(className);
-    const DWORD style =
-        parent != nullptr ? WS_CHILD | WS_VISIBLE : WS_OVERLAPPEDWINDOW | WS_VISIBLE;
-    return CreateWindowExA(exStyle, className, title, style, 20, 20, 300, 120, parent, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
+    const DWORD style = parent != nullptr ? WS_CHILD | WS_VISIBLE : WS_OVERLAPPEDWINDOW;
+    HWND window = CreateWindowExA(exStyle, className, title, style, 20, 20, 300, 120, parent,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (parent == nullptr) {
+        topLevel.push_back(window);
+    }
+    return window;
 }
 
 LRESULT CALLBACK StartButton(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -97,6 +105,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
         OpenFolder("incomplete", false);
     } else {
         return 2;
+    }
+    // A test waits for the window it wants to show, and then finds the
+    // layout whole.
+    for (HWND window : topLevel) {
+        ShowWindow(window, SW_SHOWNOACTIVATE);
     }
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
