@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "client/chat_room.h"
 #include "client/chat_send.h"
@@ -112,6 +113,19 @@ WindowHandle MessageWindow(ClientBackend& client) {
 
 WindowHandle AWelcome(ClientBackend& client, std::string_view name) {
     return client.AddDocument("Welcome, " + std::string(name) + "!", {});
+}
+
+// The messages the client received, once there are at least `count`: a
+// posted message reaches the client's thread after messages sent later, so
+// a query may come before it.
+std::vector<Received> ReceivedOnceThereAre(ClientBackend& client, std::size_t count) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto received = client.ReceivedMessages();
+    while (received.size() < count && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        received = client.ReceivedMessages();
+    }
+    return received;
 }
 
 // An event loop that counts its passes.
@@ -503,7 +517,7 @@ TEST_P(ClientConformance, ARetitledClientStillHasItsRoomButNoLongerItsKeywords) 
 TEST_P(ClientConformance, PressToolbarIcon7PostsAPressToTheSeventhToolbarButton) {
     PressToolbarIcon7(services());
     // Posted: it reaches the client's thread through its queue, later.
-    EXPECT_EQ(backend->ReceivedMessages(), PressOf(backend->toolbarIcons().at(6), 0, true));
+    EXPECT_EQ(ReceivedOnceThereAre(*backend, 2), PressOf(backend->toolbarIcons().at(6), 0, true));
 }
 
 TEST_P(ClientConformance, SendCannedLineSendsTheClientsLineByteForByte) {
