@@ -12,7 +12,7 @@ inline constexpr std::int16_t kDrawModeCopyPen = 13;
 
 // A form as a surface for line drawing. Any of these may fail on a given
 // window (by throwing); callers that can do without a setting go on.
-// Only the in-memory version exists (platform/fake/recording_form.h).
+// Versions: platform/win32/form_canvas.h, platform/fake/recording_form.h.
 class FormCanvas {
   public:
     virtual ~FormCanvas() = default;

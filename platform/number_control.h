@@ -4,7 +4,7 @@ namespace platform {
 
 // Any control that holds a number in its Value property (a scroll bar, a
 // slider, an up-down box). A control without one throws MissingPropertyError.
-// Only the in-memory version exists (platform/fake/number_box.h).
+// Versions: platform/win32/number_control.h, platform/fake/number_box.h.
 class NumberControl {
   public:
     virtual ~NumberControl() = default;

@@ -31,6 +31,8 @@ enum class Command : std::uintptr_t {
     kRoomLines,               // room; query: the line
     kReceived,                // query: window, message, wParam, 1 when posted
     kInstantMessageArrives,   // sender: its window opens in front, the focus stays; answers it
+    kAddOverReportingBox,     // parent, text, extra: a child that reports `extra` characters
+                              // more than its text; answers the child
 };
 
 inline constexpr char kFieldSeparator = '\x1F';

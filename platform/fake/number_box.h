@@ -19,6 +19,12 @@ class NumberBox : public platform::NumberControl {
         return value_;
     }
 
+    // Moves the number, as the user moving the control does.
+    void SetValue(double value) {
+        value_ = value;
+        hasValue_ = true;
+    }
+
   private:
     double value_ = 0;
     bool hasValue_ = false;

@@ -150,14 +150,7 @@ double DrawingSurface::TextWidth(std::string_view text) const {
 }
 
 double DrawingSurface::PixelsPerUnit() const {
-    switch (unit_) {
-        case ScaleMode::kTwips:
-            return dpi_ / 1440.0;
-        case ScaleMode::kPoints:
-            return dpi_ / 72.0;
-        default:
-            return 1;
-    }
+    return platform::PixelsPerUnit(unit_, dpi_);
 }
 
 void DrawingSurface::SelectFont() const {

@@ -17,13 +17,15 @@
 // - process_memory.h: ProcessMemory over OpenProcess and ReadProcessMemory;
 // - program_starter.h: ProgramStarter over CreateProcessA;
 // - calendar.h: Calendar over GetDateFormatA;
-// - terminal.cpp: the console's ANSI colors;
 // - rich_text_control.h: RichTextControl over a RichEdit of the system's rich
 //   edit library, in UTF-16;
-// - list_box.h: ListBox over a LISTBOX, in the system's code page.
+// - list_box.h: ListBox over a LISTBOX, in the system's code page;
+// - number_control.h: NumberControl over a scroll bar's, a trackbar's or an
+//   up-down control's position;
+// - form_canvas.h: FormCanvas over a window's device context;
+// - terminal.cpp: the console's ANSI colors.
 //
-// NumberControl and FormCanvas have only their in-memory versions in
-// platform/fake/.
+// Each interface also has an in-memory version in platform/fake/.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif

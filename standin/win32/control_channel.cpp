@@ -8,6 +8,7 @@
 
 #include "platform/win32/system_code_page.h"
 #include "standin/control.h"
+#include "standin/win32/over_reporting_box.h"
 #include "standin/win32/stand_in_client.h"
 
 namespace standin::win32 {
@@ -130,6 +131,8 @@ LRESULT RunCommand(StandInClient& client, const COPYDATASTRUCT* command, HWND re
             return Answer(automation.OpenWriteMail());
         case Command::kInstantMessageArrives:
             return Answer(automation.InstantMessageArrives(arg(0)));
+        case Command::kAddOverReportingBox:
+            return Answer(AddOverReportingBox(WindowOf(arg(0)), arg(1), std::stoi(arg(2))));
         case Command::kSetAfterInstantMessage:
             if (const auto after = AfterSendOf(arg(0))) {
                 automation.SetAfterInstantMessage(*after);

@@ -58,6 +58,10 @@ class ClientBackend {
     // Opens a document window with direct children of these classes.
     virtual WindowHandle AddDocument(std::string_view title,
                                      const std::vector<std::string_view>& childClasses) = 0;
+    // A child of the window holding the text, which answers the length
+    // query with `extra` characters more than it holds.
+    virtual WindowHandle AddOverReportingBox(WindowHandle parent, std::string_view text,
+                                             int extra) = 0;
     // A member of the room: its records in the client's memory.
     virtual void AddMember(WindowHandle room, std::string_view name) = 0;
     // A member list entry whose item data points where nothing can be read.

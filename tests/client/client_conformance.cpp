@@ -5,9 +5,11 @@
 // crosses from one process to the other.
 #include "tests/client/client_conformance.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "client/chat_room.h"
 #include "client/chat_send.h"
@@ -113,6 +115,133 @@ WindowHandle MessageWindow(ClientBackend& client) {
 
 WindowHandle AWelcome(ClientBackend& client, std::string_view name) {
     return client.AddDocument("Welcome, " + std::string(name) + "!", {});
+}
+
+// The messages the client received, once there are at least `count`: a
+// posted message reaches the client's thread after messages sent later, so
+// a query may come before it.
+std::vector<Received> ReceivedOnceThereAre(ClientBackend& client, std::size_t count) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto received = client.ReceivedMessages();
+    while (received.size() < count && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        received = client.ReceivedMessages();
+    }
+    return received;
+}
+
+// An event loop that counts its passes.
+class CountingEvents : public platform::EventLoop {
+  public:
+    explicit CountingEvents(platform::EventLoop& events) : events_(events) {}
+    void ProcessPendingEvents() override {
+        ++passes;
+        events_.ProcessPendingEvents();
+    }
+    void WaitForEvent(std::chrono::milliseconds timeout) override { events_.WaitForEvent(timeout); }
+
+    int passes = 0;
+
+  private:
+    platform::EventLoop& events_;
+};
+
+// Finding the chat room, its input box and windows by title, across the
+// client's own windows.
+
+TEST_P(ClientConformance,
+       FindChatRoomLooksAtTheFirst101DocumentsWithAnEventPassForEachAfterTheFirst) {
+    const struct {
+        int documentsInFront;
+        bool found;
+        int passes;
+    } cases[] = {
+        {0, true, 0},
+        {1, true, 1},
+        {100, true, 100},
+        // The room stands 102nd.
+        {101, false, 100},
+    };
+    for (const auto& c : cases) {
+        const auto client = Fresh();
+        const WindowHandle room = client->AddChatRoom("Lobby");
+        for (int i = 0; i < c.documentsInFront; ++i) {
+            client->AddDocument("Document " + std::to_string(i), {"RICHCNTL"});
+        }
+        CountingEvents events(client->services().events);
+        const platform::Services counted{client->services().windows, events,
+                                         client->services().clock};
+        EXPECT_EQ(FindChatRoom(counted), c.found ? room : 0u) << c.documentsInFront;
+        EXPECT_EQ(events.passes, c.passes) << c.documentsInFront;
+    }
+}
+
+TEST_P(ClientConformance, FindChatRoomWithoutARoomRunsAllItsPasses) {
+    backend->AddDocument("Welcome, Bob!", {});
+    CountingEvents events(services().events);
+    const platform::Services counted{services().windows, events, services().clock};
+    EXPECT_EQ(FindChatRoom(counted), 0u);
+    EXPECT_EQ(events.passes, 100);
+}
+
+TEST_P(ClientConformance, OfTwoRoomsTheOneOnTopIsTheChatRoom) {
+    const WindowHandle first = backend->AddChatRoom("First");
+    const WindowHandle second = backend->AddChatRoom("Second");
+    // In front of both, a window with an input box but no member list.
+    backend->AddDocument("Welcome, Bob!", {"RICHCNTL"});
+    EXPECT_EQ(FindChatRoom(services()), second);
+    EXPECT_NE(FindChatRoom(services()), first);
+    EXPECT_EQ(ChatInputWindow(services()), FindSecondChildByClass(services(), second, "RICHCNTL"));
+    EXPECT_NE(ChatInputWindow(services()), 0u);
+}
+
+TEST_P(ClientConformance, RoomClassesAreTestedByTheirBeginningWithoutRegardToCase) {
+    // Class names of other letter case, longer than the wanted ones.
+    const WindowHandle room =
+        backend->AddDocument("Lookalike", {"RichCntlPlus", "_aol_listboxes", "RichCntlPlus"});
+    const auto kids = ChildrenOf(services().windows, room);
+    ASSERT_EQ(kids.size(), 3u);
+    EXPECT_EQ(FindChatRoom(services()), room);
+    EXPECT_EQ(FindSecondChildByClass(services(), room, "RICHCNTL"), kids[2]);
+    EXPECT_EQ(FindChildByClass(services(), room, "richcntlplus"), kids[0]);
+    EXPECT_EQ(FindChildByClass(services(), room, "RichCntlPlusMore"), 0u);
+    EXPECT_EQ(FindChildByClassContaining(services(), room, "LISTBOX"), kids[1]);
+    // The input box's search compares the class name whole.
+    EXPECT_EQ(ChatInputWindow(services()), 0u);
+}
+
+TEST_P(ClientConformance, FindChildByTitleTakesTheFirstTitleThatBeginsWithTheText) {
+    // Each opens in front of the ones before it: the last stands first.
+    const char* titles[] = {"Send Instant Message", "Send Instant Message to Bob",
+                            "Re: Send Instant Message", "Buddy List Window", "Welcome, Zoë!"};
+    std::vector<WindowHandle> windows;
+    for (const char* title : titles) {
+        windows.push_back(backend->AddDocument(title, {}));
+    }
+    const struct {
+        const char* wanted;
+        WindowHandle found;
+    } cases[] = {
+        {"Send Instant Message", windows[1]},
+        {"send instant MESSAGE", windows[1]},
+        {"Buddy List Window", windows[3]},
+        {"Instant Message", 0},  // other text ahead of it
+        {"Write Mail", 0},
+        {"", windows[4]},
+    };
+    const WindowHandle area = backend->mdiClient();
+    for (const auto& c : cases) {
+        EXPECT_EQ(FindChildByTitle(services(), area, c.wanted), c.found) << c.wanted;
+    }
+    EXPECT_EQ(GetCaption(services(), windows[4]), "Welcome, Zoë!");
+}
+
+TEST_P(ClientConformance, GetTextGivesAsManyCharactersAsTheWindowReports) {
+    const WindowHandle room = backend->AddChatRoom("Lobby");
+    const WindowHandle box = backend->AddOverReportingBox(room, "abc", 5);
+    EXPECT_EQ(GetText(services(), box), std::string("abc\0    ", 8));
+    const WindowHandle honest = backend->AddOverReportingBox(room, "Grüße", 0);
+    EXPECT_EQ(GetText(services(), honest), "Grüße");
 }
 
 // The chat room member list, its names read out of the client's memory.
@@ -390,7 +519,7 @@ TEST_P(ClientConformance, ARetitledClientStillHasItsRoomButNoLongerItsKeywords) 
 TEST_P(ClientConformance, PressToolbarIcon7PostsAPressToTheSeventhToolbarButton) {
     PressToolbarIcon7(services());
     // Posted: it reaches the client's thread through its queue, later.
-    EXPECT_EQ(backend->ReceivedMessages(), PressOf(backend->toolbarIcons().at(6), 0, true));
+    EXPECT_EQ(ReceivedOnceThereAre(*backend, 2), PressOf(backend->toolbarIcons().at(6), 0, true));
 }
 
 TEST_P(ClientConformance, SendCannedLineSendsTheClientsLineByteForByte) {

@@ -29,6 +29,16 @@ class FakeBackend : public ClientBackend {
                              const std::vector<std::string_view>& childClasses) override {
         return aol_.AddDocument(title, childClasses);
     }
+    WindowHandle AddOverReportingBox(WindowHandle parent, std::string_view text,
+                                     int extra) override {
+        auto& desktop = system_.desktop;
+        return desktop.AddWindow(
+            parent, "OverReportingBox", text,
+            [&desktop, extra](WindowHandle box, const platform::fake::Message& m) {
+                const std::intptr_t answer = desktop.DefaultProcedure(box, m);
+                return m.id == platform::kWmGetTextLength ? answer + extra : answer;
+            });
+    }
     void AddMember(WindowHandle room, std::string_view name) override {
         client_.AddMember(Room(room), name);
     }

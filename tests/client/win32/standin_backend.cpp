@@ -131,6 +131,11 @@ class StandInBackend : public ClientBackend {
         args.insert(args.end(), childClasses.begin(), childClasses.end());
         return Window(Run(Command::kAddDocument, args));
     }
+    WindowHandle AddOverReportingBox(WindowHandle parent, std::string_view text,
+                                     int extra) override {
+        return Window(Run(Command::kAddOverReportingBox,
+                          {std::to_string(parent), std::string(text), std::to_string(extra)}));
+    }
     void AddMember(WindowHandle room, std::string_view name) override {
         Run(Command::kAddMember, {std::to_string(room), std::string(name)});
     }
