@@ -69,7 +69,7 @@ TEST(ReplaceAll, StopsSearchingAgainOnceTheTextPassesALine) {
     EXPECT_EQ(events.passes(), (static_cast<int>(grown.size()) - 3) / 2);
 }
 
-TEST(ReplaceAll, ManyReplacementsInALongTextStayFast) {
+TEST(ReplaceAll, ReplacesEachOfManyOccurrencesInALongText) {
     platform::fake::EventLoop events;
     const std::string text(200000, '\r');
     const std::string result = ReplaceAll(text, "\r", "+chr13+", events);
