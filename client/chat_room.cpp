@@ -20,8 +20,7 @@ bool IsChatRoom(const Services& services, WindowHandle candidate) {
 }  // namespace
 
 WindowHandle FindChatRoom(const Services& services) {
-    const WindowHandle frame = FindMainFrame(services);
-    const WindowHandle area = FindChildByClass(services, frame, kMdiClientClass);
+    const WindowHandle area = MdiArea(services);
     WindowHandle candidate = services.windows.FirstChild(area);
     if (IsChatRoom(services, candidate)) {
         return candidate;

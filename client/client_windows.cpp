@@ -8,4 +8,8 @@ platform::WindowHandle FindMainFrame(const platform::Services& services) {
     return services.windows.FindTopLevel(kMainFrameClass, std::nullopt);
 }
 
+platform::WindowHandle MdiArea(const platform::Services& services) {
+    return services.windows.FindChild(FindMainFrame(services), 0, kMdiClientClass, std::nullopt);
+}
+
 }  // namespace client

@@ -30,4 +30,10 @@ inline constexpr std::string_view kMessageBoxTitle = "America Online";
 // its title; 0 when the client is not running.
 platform::WindowHandle FindMainFrame(const platform::Services& services);
 
+// The main frame's MDI client area, the parent of the client's document
+// windows, found with the window manager's own search for its class (one
+// call, where a test of each child's class name costs one per child); 0
+// when the client is not running.
+platform::WindowHandle MdiArea(const platform::Services& services);
+
 }  // namespace client

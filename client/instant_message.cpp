@@ -28,10 +28,6 @@ constexpr std::string_view kBuddyListTitle = "Buddy List Window";
 constexpr int kSendButtonPlace = 9;
 constexpr int kBuddyListButtonPlace = 2;
 
-WindowHandle MdiArea(const Services& services, ChildFinder find) {
-    return find(services, FindMainFrame(services), kMdiClientClass);
-}
-
 // Fills and sends the message window once the client has opened it in the
 // MDI client area, then waits for the client's answer.
 SendOutcome SendThroughMessageWindow(const Services& services, ChildFinder find, WindowHandle area,
@@ -57,8 +53,7 @@ SendOutcome SendThroughMessageWindow(const Services& services, ChildFinder find,
 
     SendOutcome outcome = SendOutcome::kNoAnswer;
     WaitUntil(services, kSendAnswerLimit, [&] {
-        const WindowHandle window =
-            FindChildByTitle(services, MdiArea(services, find), kMessageTitle);
+        const WindowHandle window = FindChildByTitle(services, MdiArea(services), kMessageTitle);
         if (const WindowHandle box =
                 services.windows.FindTopLevel(kDialogBoxClass, kMessageBoxTitle)) {
             services.windows.Send(box, platform::kWmClose, 0, 0);
@@ -79,7 +74,7 @@ SendOutcome SendThroughMessageWindow(const Services& services, ChildFinder find,
 
 SendOutcome SendInstantMessage(const Services& services, std::string_view recipient,
                                std::string_view message) {
-    const WindowHandle area = MdiArea(services, FindChildByClass);
+    const WindowHandle area = MdiArea(services);
     // The message window is looked for in this area only, so without one
     // the wait could never end well.
     if (area == 0) {
@@ -92,7 +87,7 @@ SendOutcome SendInstantMessage(const Services& services, std::string_view recipi
 SendOutcome SendInstantMessageFromBuddyList(const Services& services, std::string_view recipient,
                                             std::string_view message) {
     const ChildFinder find = FindChildByClassContaining;
-    const WindowHandle area = MdiArea(services, find);
+    const WindowHandle area = MdiArea(services);
     if (area == 0) {
         return SendOutcome::kNoWindow;
     }
@@ -116,8 +111,7 @@ SendOutcome SendInstantMessageFromBuddyList(const Services& services, std::strin
 
 WindowHandle FindBuddyList(const Services& services) {
     auto& windows = services.windows;
-    const WindowHandle frame = FindMainFrame(services);
-    const WindowHandle area = windows.FindChild(frame, 0, kMdiClientClass, std::nullopt);
+    const WindowHandle area = MdiArea(services);
     const auto hasChild = [&](WindowHandle window, std::string_view className) {
         return windows.FindChild(window, 0, className, std::nullopt) != 0;
     };

@@ -32,8 +32,7 @@ WindowHandle InnerToolbar(const Services& services) {
 }
 
 WindowHandle MailWindow(const Services& services) {
-    const WindowHandle area = Child(services, FindMainFrame(services), kMdiClientClass);
-    return services.windows.FindChild(area, 0, kDocumentClass, kMailTitle);
+    return services.windows.FindChild(MdiArea(services), 0, kDocumentClass, kMailTitle);
 }
 
 }  // namespace
@@ -53,7 +52,7 @@ SendOutcome SendMail(const Services& services, std::string_view recipient, std::
     WindowHandle messageField = 0;
     WindowHandle firstIcon = 0;
     const bool opened = WaitUntil(services, kWindowOpenLimit, [&] {
-        area = FindChildByClassContaining(services, FindMainFrame(services), kMdiClientClass);
+        area = MdiArea(services);
         mail = FindChildByTitle(services, area, kMailTitle);
         recipientField = FindChildByClassContaining(services, mail, kEditClass);
         messageField = FindChildByClassContaining(services, mail, kRichTextClass);

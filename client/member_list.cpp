@@ -107,8 +107,7 @@ void GetRoomMembers(const Services& services, platform::ProcessMemory& memory,
 }
 
 std::string UserScreenName(const Services& services) {
-    const WindowHandle frame = FindMainFrame(services);
-    const WindowHandle area = services.windows.FindChild(frame, 0, kMdiClientClass, std::nullopt);
+    const WindowHandle area = MdiArea(services);
     for (WindowHandle document = services.windows.FindChild(area, 0, kDocumentClass, std::nullopt);
          document != 0;
          document = services.windows.FindChild(area, document, kDocumentClass, std::nullopt)) {

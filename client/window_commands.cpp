@@ -31,9 +31,7 @@ WindowHandle TopWindowWhileInRoom(const Services& services) {
     if (FindChatRoom(services) == 0) {
         return 0;
     }
-    const WindowHandle area =
-        services.windows.FindChild(FindMainFrame(services), 0, kMdiClientClass, std::nullopt);
-    return services.windows.FindChild(area, 0, kDocumentClass, std::nullopt);
+    return services.windows.FindChild(MdiArea(services), 0, kDocumentClass, std::nullopt);
 }
 
 }  // namespace

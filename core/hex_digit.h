@@ -6,7 +6,7 @@ namespace core {
 
 // The value of a hexadecimal digit, "0".."9", "A".."F" or "a".."f"; nothing
 // for any other character.
-constexpr std::optional<int> HexDigitValue(char c) {
+constexpr std::optional<int> ParseHexDigitAnyCase(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }

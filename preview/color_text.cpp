@@ -14,7 +14,7 @@ namespace {
 double ReadHexPrefix(std::string_view digits) {
     double value = 0;
     for (const char c : digits) {
-        const auto digit = core::HexDigitValue(c);
+        const auto digit = core::ParseHexDigitAnyCase(c);
         if (!digit) {
             break;
         }

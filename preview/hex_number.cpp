@@ -29,7 +29,7 @@ std::int16_t HexDigitValue(std::string_view character) {
     if (c >= 'a' && c <= 'f') {
         return 0;
     }
-    return static_cast<std::int16_t>(core::HexDigitValue(c).value_or(0));
+    return static_cast<std::int16_t>(core::ParseHexDigitAnyCase(c).value_or(0));
 }
 
 }  // namespace preview

@@ -15,13 +15,15 @@ namespace preview {
 
 namespace {
 
-// The value of one character as a hex digit, upper-cased first; only one of
-// the 22 ASCII digits has one. Looked up, since every colored character of
-// faded text has six of them.
+// The value of an ASCII character as a digit of a color tag, the way
+// HexToNumber reads it: it upper-cases its text first, so "a".."f" count as
+// "A".."F", and every other character that is not a digit counts 0. Looked
+// up, since every colored character of faded text has six of them.
 constexpr auto kDigitValues = [] {
     std::array<std::int8_t, 128> values{};
     for (int c = 0; c < 128; ++c) {
-        values[c] = static_cast<std::int8_t>(core::HexDigitValue(static_cast<char>(c)).value_or(0));
+        values[c] =
+            static_cast<std::int8_t>(core::ParseHexDigitAnyCase(static_cast<char>(c)).value_or(0));
     }
     return values;
 }();

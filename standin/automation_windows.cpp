@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/utf8.h"
 #include "platform/codepage.h"
 
 namespace standin {
@@ -12,25 +11,17 @@ using platform::fake::Message;
 
 namespace {
 
-// The child at the place of the first window of the part in the layout.
+// The child at the place of the layout's first window of the part, or 0.
 WindowHandle At(std::span<const DocumentChild> layout, const std::vector<WindowHandle>& children,
                 DocumentPart part) {
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        if (layout[i].part == part) {
-            return children[i];
-        }
-    }
-    return 0;
+    const std::size_t place = PlaceOf(layout, part);
+    return place < children.size() ? children[place] : 0;
 }
 
 WindowHandle FirstButton(std::span<const DocumentChild> layout,
                          const std::vector<WindowHandle>& children) {
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        if (layout[i].className == kIconClass) {
-            return children[i];
-        }
-    }
-    return 0;
+    const std::size_t place = FirstButtonOf(layout);
+    return place < children.size() ? children[place] : 0;
 }
 
 }  // namespace
@@ -41,11 +32,10 @@ AutomationWindows::AutomationWindows(ChatClient& client, platform::fake::Desktop
     : client_(client), desktop_(desktop), events_(events), memory_(memory) {
     memory_.AddProcess(ChatClient::kProcessId);
     client_.AddKeywordListener([this](std::string_view keyword) {
-        const std::string lower = core::ToLower(keyword);
-        if (lower == "im") {
-            OpenLater([this] { OpenInstantMessage(); });
-        } else if (lower == "buddyview") {
-            OpenLater([this] { OpenBuddyList(); });
+        if (const auto opened = WindowForKeyword(keyword)) {
+            OpenLater([this, opened = *opened] {
+                AddChildren(client_.AddDocument(opened.title), opened.children);
+            });
         }
     });
     observers_.push_back(desktop_.AddObserver(client_.toolbarIcons().at(kMailToolbarIcon),
@@ -130,19 +120,11 @@ std::vector<WindowHandle> AutomationWindows::AddChildren(WindowHandle window,
         switch (child.part) {
             case DocumentPart::kSendButton:
                 children.push_back(AddButton(window, [this, window, layout] {
-                    const auto text = [&](DocumentPart part) {
-                        return desktop_.Text(PartOf(window, layout, part));
-                    };
-                    if (layout.data() == MailChildren().data()) {
-                        mails_.push_back({text(DocumentPart::kRecipient),
-                                          text(DocumentPart::kSubject),
-                                          text(DocumentPart::kMessage)});
-                        Answer(afterMail_, window);
-                    } else {
-                        instantMessages_.push_back(
-                            {text(DocumentPart::kRecipient), text(DocumentPart::kMessage)});
-                        Answer(afterInstantMessage_, window);
-                    }
+                    Answer(sends_.Record(layout,
+                                         [&](DocumentPart part) {
+                                             return desktop_.Text(PartOf(window, layout, part));
+                                         }),
+                           window);
                 }));
                 break;
             case DocumentPart::kMessageButton:
@@ -201,28 +183,24 @@ void AutomationWindows::OpenLater(std::function<void()> open) {
 }
 
 void AutomationWindows::Answer(AfterSend after, WindowHandle sentFrom) {
-    switch (after) {
-        case AfterSend::kNothing:
-            break;
-        case AfterSend::kCloseWindow:
-            Later([this, sentFrom] { desktop_.DestroyWindow(sentFrom); });
-            break;
-        case AfterSend::kMessageBox:
-            Later([this] { ShowMessageBox(); });
-            break;
-        case AfterSend::kErrorWindow:
-            Later([this] { ShowErrorWindow(); });
-            break;
-        case AfterSend::kModal:
-            Later([this] { ShowModal(); });
-            break;
-        case AfterSend::kErrorAndModal:
-            Later([this] {
-                ShowErrorWindow();
-                ShowModal();
-            });
-            break;
+    const ClientAnswer answer = AnswerTo(after);
+    if (answer == ClientAnswer{}) {
+        return;
     }
+    Later([this, answer, sentFrom] {
+        if (answer.closeSentWindow) {
+            desktop_.DestroyWindow(sentFrom);
+        }
+        if (answer.messageBox) {
+            ShowMessageBox();
+        }
+        if (answer.errorWindow) {
+            ShowErrorWindow();
+        }
+        if (answer.modal) {
+            ShowModal();
+        }
+    });
 }
 
 }  // namespace standin

@@ -64,8 +64,8 @@ class AutomationWindows {
     void SetDelay(duration delay) { delay_ = delay; }
     // Whether the client opens the windows it is asked for; true unless set.
     void SetOpensWindows(bool opens) { opensWindows_ = opens; }
-    void SetAfterInstantMessage(AfterSend after) { afterInstantMessage_ = after; }
-    void SetAfterMail(AfterSend after) { afterMail_ = after; }
+    void SetAfterInstantMessage(AfterSend after) { sends_.SetAfterInstantMessage(after); }
+    void SetAfterMail(AfterSend after) { sends_.SetAfterMail(after); }
 
     // A document window titled "Welcome, <name>!".
     platform::WindowHandle AddWelcome(std::string_view screenName);
@@ -84,8 +84,10 @@ class AutomationWindows {
     ModalWindow ShowModal();
     platform::WindowHandle ShowErrorWindow();
 
-    const std::vector<SentInstantMessage>& instantMessages() const { return instantMessages_; }
-    const std::vector<SentMail>& mails() const { return mails_; }
+    const std::vector<SentInstantMessage>& instantMessages() const {
+        return sends_.instantMessages();
+    }
+    const std::vector<SentMail>& mails() const { return sends_.mails(); }
     // Every mail window opened, in order.
     const std::vector<MailWindow>& mailWindows() const { return mailWindows_; }
 
@@ -112,11 +114,8 @@ class AutomationWindows {
     platform::fake::ProcessMemory& memory_;
     duration delay_ = std::chrono::milliseconds(300);
     bool opensWindows_ = true;
-    AfterSend afterInstantMessage_ = AfterSend::kCloseWindow;
-    AfterSend afterMail_ = AfterSend::kModal;
     std::vector<int> observers_;
-    std::vector<SentInstantMessage> instantMessages_;
-    std::vector<SentMail> mails_;
+    Sends sends_;
     std::vector<MailWindow> mailWindows_;
 };
 

@@ -97,6 +97,63 @@ std::span<const DocumentChild> ModalChildren() {
     return kChildren;
 }
 
+ClientAnswer AnswerTo(AfterSend after) {
+    switch (after) {
+        case AfterSend::kNothing:
+            break;
+        case AfterSend::kCloseWindow:
+            return {.closeSentWindow = true};
+        case AfterSend::kMessageBox:
+            return {.messageBox = true};
+        case AfterSend::kErrorWindow:
+            return {.errorWindow = true};
+        case AfterSend::kModal:
+            return {.modal = true};
+        case AfterSend::kErrorAndModal:
+            return {.errorWindow = true, .modal = true};
+    }
+    return {};
+}
+
+std::size_t PlaceOf(std::span<const DocumentChild> layout, DocumentPart part) {
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        if (layout[i].part == part) {
+            return i;
+        }
+    }
+    return layout.size();
+}
+
+std::size_t FirstButtonOf(std::span<const DocumentChild> layout) {
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        if (layout[i].className == kIconClass) {
+            return i;
+        }
+    }
+    return layout.size();
+}
+
+std::optional<DocumentWindow> WindowForKeyword(std::string_view keyword) {
+    const std::string lower = core::ToLower(keyword);
+    if (lower == "im") {
+        return DocumentWindow{kInstantMessageTitle, InstantMessageChildren()};
+    }
+    if (lower == "buddyview") {
+        return DocumentWindow{kBuddyListTitle, BuddyListChildren()};
+    }
+    return std::nullopt;
+}
+
+AfterSend Sends::Record(std::span<const DocumentChild> layout,
+                        const std::function<std::string(DocumentPart)>& textOf) {
+    if (layout.data() == MailChildren().data()) {
+        mails_.push_back({textOf(kRecipient), textOf(kSubject), textOf(kMessage)});
+        return afterMail_;
+    }
+    instantMessages_.push_back({textOf(kRecipient), textOf(kMessage)});
+    return afterInstantMessage_;
+}
+
 namespace {
 
 constexpr std::size_t kNameRecordOffset = 24;

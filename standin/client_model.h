@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace standin {
 
@@ -101,6 +103,33 @@ enum class AfterSend {
     kErrorAndModal,  // both of the last two
 };
 
+// The windows the client shows once a send button has been pressed, all at
+// once, in this order.
+struct ClientAnswer {
+    bool closeSentWindow = false;
+    bool messageBox = false;
+    bool errorWindow = false;
+    bool modal = false;
+    bool operator==(const ClientAnswer&) const = default;
+};
+ClientAnswer AnswerTo(AfterSend after);
+
+// The place in the layout of its first window of the part, or of its first
+// button; layout.size() when it has none.
+std::size_t PlaceOf(std::span<const DocumentChild> layout, DocumentPart part);
+std::size_t FirstButtonOf(std::span<const DocumentChild> layout);
+
+// A document window of the client: its title and its children in order.
+struct DocumentWindow {
+    std::string_view title;
+    std::span<const DocumentChild> children;
+};
+
+// The window a keyword opens, letters compared without regard to case: "im"
+// the instant message window, "BuddyView" the buddy list; other keywords
+// open nothing.
+std::optional<DocumentWindow> WindowForKeyword(std::string_view keyword);
+
 struct SentInstantMessage {
     std::string recipient;
     std::string message;
@@ -112,6 +141,29 @@ struct SentMail {
     std::string subject;
     std::string message;
     bool operator==(const SentMail&) const = default;
+};
+
+// What the client keeps of the instant messages and mails sent through its
+// windows, and how it is set to answer them.
+class Sends {
+  public:
+    void SetAfterInstantMessage(AfterSend after) { afterInstantMessage_ = after; }
+    void SetAfterMail(AfterSend after) { afterMail_ = after; }
+
+    // Records what a window of the layout (MailChildren() or
+    // InstantMessageChildren()) sent, reading its parts' texts with
+    // `textOf`; returns how the client answers.
+    AfterSend Record(std::span<const DocumentChild> layout,
+                     const std::function<std::string(DocumentPart)>& textOf);
+
+    const std::vector<SentInstantMessage>& instantMessages() const { return instantMessages_; }
+    const std::vector<SentMail>& mails() const { return mails_; }
+
+  private:
+    AfterSend afterInstantMessage_ = AfterSend::kCloseWindow;
+    AfterSend afterMail_ = AfterSend::kModal;
+    std::vector<SentInstantMessage> instantMessages_;
+    std::vector<SentMail> mails_;
 };
 
 // The client's records behind its member list, each kRecordSize bytes: the

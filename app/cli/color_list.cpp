@@ -15,7 +15,7 @@ std::optional<std::uint32_t> ParseHexDigits(std::string_view digits) {
     }
     std::uint32_t value = 0;
     for (char c : digits) {
-        const auto digit = core::HexDigitValue(c);
+        const auto digit = core::ParseHexDigitAnyCase(c);
         if (!digit) {
             return std::nullopt;
         }

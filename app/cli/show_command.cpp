@@ -24,10 +24,13 @@ constexpr const char* kShowUsage =
     "Shows faded text as a chat room would: every character in the color of the\n"
     "<Font Color=#RRGGBB> tag ahead of it, with <b>, <i>, <u> and <s> honoured\n"
     "and a carriage return or \"+chr13+\" starting a new line. Other tags are\n"
-    "passed over. Without TEXT, shows every line of standard input.\n"
+    "passed over. It draws through the same renderer as the Windows program's\n"
+    "preview. Without TEXT, shows every line of standard input.\n"
     "\n"
-    "Colors need a terminal that shows 24-bit color. When standard output is\n"
-    "not a terminal, or NO_COLOR is set, only the characters are printed.\n"
+    "Colors are 24-bit ANSI escapes and need a terminal that shows them; on a\n"
+    "terminal, control characters in the text are shown as symbols. When\n"
+    "standard output is not a terminal, or NO_COLOR is set to anything but\n"
+    "the empty text, only the characters are printed.\n"
     "\n"
     "example: fader fade --colors '#000000,#0000FF' hello | fader show\n";
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "client/chat_room.h"
+#include "client/client_windows.h"
 #include "hook/hook_protocol.h"
 #include "platform/win32/system_code_page.h"
 #include "platform/win32/timeline.h"
@@ -104,45 +105,6 @@ std::map<std::string, std::string> OptionsOf(int argc, char** argv) {
     return options;
 }
 
-Program::Program(const std::string& commandLine, HANDLE output) {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    if (output != nullptr) {
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-        startup.hStdOutput = output;
-        startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    }
-    std::string line = commandLine;
-    PROCESS_INFORMATION info{};
-    if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, output != nullptr, 0, nullptr,
-                       nullptr, &startup, &info)) {
-        CloseHandle(info.hThread);
-        process_ = info.hProcess;
-        id_ = info.dwProcessId;
-    }
-}
-
-Program::~Program() {
-    Kill();
-    if (process_ != nullptr) {
-        CloseHandle(process_);
-    }
-}
-
-bool Program::WaitForExit(Clock::duration limit) {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(limit).count();
-    return process_ == nullptr ||
-           WaitForSingleObject(process_, static_cast<DWORD>(ms)) == WAIT_OBJECT_0;
-}
-
-void Program::Kill() {
-    if (process_ != nullptr && !WaitForExit(0s)) {
-        TerminateProcess(process_, 1);
-        WaitForExit(5s);
-    }
-}
-
 RoomLines::RoomLines() {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     CreatePipe(&read_, &write_, &inherit, 0);
@@ -201,12 +163,7 @@ Session::Session(Paths paths) : paths_(std::move(paths)) {
     standin_ = std::make_unique<Program>("\"" + paths_.standin + "\" --log -", room_.writeEnd());
     room_.CloseWriteEnd();
     // The frame takes its title once the whole client, chat room included, is built.
-    WaitUntil(
-        [this] {
-            frame_ = FindWindowA("AOL Frame25", "America  Online");
-            return frame_ != nullptr && OwnedBy(frame_, *standin_) && IsWindowVisible(frame_);
-        },
-        kPatience);
+    frame_ = WaitForWindow(*standin_, client::kMainFrameClass, client::kMainFrameTitle, kPatience);
     input_ = platform::win32::ToHwnd(client::ChatInputWindow(services_));
     // Beside the fader's place, so that neither hides the other.
     SetWindowPos(frame_, nullptr, 520, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -226,13 +183,7 @@ Session::~Session() {
 
 void Session::StartFader() {
     faderProgram_ = std::make_unique<Program>("\"" + paths_.fader + "\"");
-    fader_ = nullptr;
-    WaitUntil(
-        [this] {
-            fader_ = FindWindowA(kFaderClass, kFaderCaption);
-            return fader_ != nullptr && OwnedBy(fader_, *faderProgram_) && IsWindowVisible(fader_);
-        },
-        kPatience);
+    fader_ = WaitForWindow(*faderProgram_, kFaderClass, kFaderCaption, kPatience);
 }
 
 bool Session::CloseFader() {
@@ -415,23 +366,13 @@ std::vector<std::string> Session::AllLines() const {
 
 HWND Session::WaitForFaderDialog(std::string_view caption, HWND other,
                                  Clock::duration limit) const {
-    const std::string title(caption);
-    HWND found = nullptr;
-    WaitUntil(
-        [&] {
-            for (HWND window = FindWindowExA(nullptr, nullptr, "#32770", title.c_str());
-                 window != nullptr;
-                 window = FindWindowExA(nullptr, window, "#32770", title.c_str())) {
-                if (window != other && GetWindow(window, GW_OWNER) == fader_ &&
-                    IsWindowVisible(window)) {
-                    found = window;
-                    return true;
-                }
-            }
-            return false;
+    return WaitForTopLevel(
+        "#32770", caption,
+        [&](HWND window) {
+            return window != other && GetWindow(window, GW_OWNER) == fader_ &&
+                   IsWindowVisible(window);
         },
         limit);
-    return found;
 }
 
 }  // namespace demo

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/demo/program.h"
 #include "platform/services.h"
 #include "platform/win32/clock.h"
 #include "platform/win32/event_loop.h"
@@ -19,29 +20,7 @@
 
 namespace demo {
 
-using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-// A Windows program started by the driver; killed if it still runs when
-// this object ends.
-class Program {
-  public:
-    // Starts the command line; `output`, when given, becomes the program's
-    // standard output.
-    Program(const std::string& commandLine, HANDLE output = nullptr);
-    ~Program();
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    bool started() const { return process_ != nullptr; }
-    DWORD id() const { return id_; }
-    bool WaitForExit(Clock::duration limit);
-    void Kill();
-
-  private:
-    HANDLE process_ = nullptr;
-    DWORD id_ = 0;
-};
 
 // The lines a chat room received, as the stand-in client writes them to its
 // standard output, each with the moment the driver read it.
@@ -171,19 +150,6 @@ class Session {
     HWND fader_ = nullptr;
     std::size_t seen_ = 0;
 };
-
-// Polls the condition until it holds or the time is up.
-template <typename Condition>
-bool WaitUntil(Condition condition, Clock::duration limit) {
-    const auto end = Clock::now() + limit;
-    while (!condition()) {
-        if (Clock::now() > end) {
-            return false;
-        }
-        Sleep(5);
-    }
-    return true;
-}
 
 // The text of a window of any process, in UTF-8.
 std::string TextOf(HWND window);

@@ -1,6 +1,5 @@
 #include "standin/win32/automation_windows.h"
 
-#include "core/utf8.h"
 #include "platform/win32/system_code_page.h"
 #include "standin/win32/stand_in_client.h"
 
@@ -11,32 +10,11 @@ namespace {
 // How long the client takes to answer.
 constexpr UINT kAnswerDelayMs = 100;
 
-std::size_t PlaceOf(std::span<const DocumentChild> layout, DocumentPart part) {
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        if (layout[i].part == part) {
-            return i;
-        }
-    }
-    return layout.size();
-}
-
-std::size_t FirstButtonOf(std::span<const DocumentChild> layout) {
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        if (layout[i].className == kIconClass) {
-            return i;
-        }
-    }
-    return layout.size();
-}
-
 }  // namespace
 
 void AutomationWindows::KeywordGone(std::string_view keyword) {
-    const std::string lower = core::ToLower(keyword);
-    if (lower == "im") {
-        Later([this] { OpenInstantMessage(); });
-    } else if (lower == "buddyview") {
-        Later([this] { OpenBuddyList(); });
+    if (const auto opened = WindowForKeyword(keyword)) {
+        Later([this, opened = *opened] { Open(opened.title, opened.children); });
     }
 }
 
@@ -120,48 +98,35 @@ PartsWindow& AutomationWindows::Open(std::string_view title, std::span<const Doc
 }
 
 void AutomationWindows::Sent(std::span<const DocumentChild> layout, const PartsWindow& window) {
-    const auto text = [&](DocumentPart part) {
+    const AfterSend after = sends_.Record(layout, [&](DocumentPart part) {
         return WindowTextOf(window.PartAt(PlaceOf(layout, part)));
-    };
-    if (layout.data() == MailChildren().data()) {
-        mails_.push_back({text(DocumentPart::kRecipient), text(DocumentPart::kSubject),
-                          text(DocumentPart::kMessage)});
-        Answer(afterMail_, window.window());
-    } else {
-        instantMessages_.push_back({text(DocumentPart::kRecipient), text(DocumentPart::kMessage)});
-        Answer(afterInstantMessage_, window.window());
-    }
+    });
+    Answer(after, window.window());
 }
 
 void AutomationWindows::Answer(AfterSend after, HWND sentFrom) {
-    switch (after) {
-        case AfterSend::kNothing:
-            break;
-        case AfterSend::kCloseWindow:
-            Later([this, sentFrom] { client_.CloseDocument(sentFrom); });
-            break;
-        case AfterSend::kMessageBox:
+    const ClientAnswer answer = AnswerTo(after);
+    if (answer == ClientAnswer{}) {
+        return;
+    }
+    Later([this, answer, sentFrom] {
+        if (answer.closeSentWindow) {
+            client_.CloseDocument(sentFrom);
+        }
+        if (answer.messageBox) {
             // The system's own message box, modal: the client waits in it
             // until someone closes it.
-            Later([this] {
-                const std::string text = platform::win32::ToSystemCodePage(kMessageBoxText);
-                const std::string title = platform::win32::ToSystemCodePage(kMessageBoxTitle);
-                MessageBoxA(client_.window(), text.c_str(), title.c_str(), MB_OK);
-            });
-            break;
-        case AfterSend::kErrorWindow:
-            Later([this] { OpenErrorWindow(); });
-            break;
-        case AfterSend::kModal:
-            Later([this] { ShowModal(); });
-            break;
-        case AfterSend::kErrorAndModal:
-            Later([this] {
-                OpenErrorWindow();
-                ShowModal();
-            });
-            break;
-    }
+            const std::string text = platform::win32::ToSystemCodePage(kMessageBoxText);
+            const std::string title = platform::win32::ToSystemCodePage(kMessageBoxTitle);
+            MessageBoxA(client_.window(), text.c_str(), title.c_str(), MB_OK);
+        }
+        if (answer.errorWindow) {
+            OpenErrorWindow();
+        }
+        if (answer.modal) {
+            ShowModal();
+        }
+    });
 }
 
 void AutomationWindows::Later(std::function<void()> action) {

@@ -46,11 +46,13 @@ class AutomationWindows {
     // others, and the keys that the user types go on where they went.
     HWND InstantMessageArrives(std::string_view sender);
 
-    void SetAfterInstantMessage(AfterSend after) { afterInstantMessage_ = after; }
-    void SetAfterMail(AfterSend after) { afterMail_ = after; }
+    void SetAfterInstantMessage(AfterSend after) { sends_.SetAfterInstantMessage(after); }
+    void SetAfterMail(AfterSend after) { sends_.SetAfterMail(after); }
 
-    const std::vector<SentInstantMessage>& instantMessages() const { return instantMessages_; }
-    const std::vector<SentMail>& mails() const { return mails_; }
+    const std::vector<SentInstantMessage>& instantMessages() const {
+        return sends_.instantMessages();
+    }
+    const std::vector<SentMail>& mails() const { return sends_.mails(); }
     // Every mail window opened, in order.
     const std::vector<MailWindowParts>& mailWindows() const { return mailWindows_; }
 
@@ -68,10 +70,7 @@ class AutomationWindows {
 
     StandInClient& client_;
     std::deque<PartsWindow> windows_;
-    AfterSend afterInstantMessage_ = AfterSend::kCloseWindow;
-    AfterSend afterMail_ = AfterSend::kModal;
-    std::vector<SentInstantMessage> instantMessages_;
-    std::vector<SentMail> mails_;
+    Sends sends_;
     std::vector<MailWindowParts> mailWindows_;
     std::map<UINT_PTR, std::function<void()>> waiting_;
     UINT_PTR nextTimer_ = 1;

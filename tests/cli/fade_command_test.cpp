@@ -47,7 +47,7 @@ TEST(FaderFade, TextMayHoldLineBreaksAndStartWithADash) {
     EXPECT_EQ(run.out, "<Font Color=#000000>-<Font Color=#000000>\n\n");
 }
 
-TEST(FaderFade, BadInputExitsWithTwoAndNoPartialOutput) {
+TEST(FaderFade, BadInputExitsWithTwoAfterTheLinesBeforeIt) {
     const std::string longLine(32768, 'x');
     const UsageErrorCase cases[] = {
         {{"fade", "hello"}, "", "--colors is required", ""},
@@ -69,6 +69,8 @@ TEST(FaderFade, BadInputExitsWithTwoAndNoPartialOutput) {
         {{"fade", "--colors", "-h", "x"}, "", "'-h' is not a color", ""},
         {{"fade", "--colors", "#000000,#000000", "a", "b"}, "", "one too many", ""},
         {{"fade", "--colors", "#000000,#000000", longLine}, "", "longer than 32767", ""},
+        // Standard input is faded line by line: the lines before the bad
+        // one are out already.
         {{"fade", "--colors", "#000000,#000000,#000000"},
          "a\n" + longLine + "\nb\n",
          "line 2 is longer than 32767",

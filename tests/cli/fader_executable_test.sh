@@ -37,5 +37,9 @@ if command -v script >/dev/null 2>&1; then
         od -An -c | tr -d ' \n')"
     check "show on a terminal" "$shown" \
         "033[0;38;2;0;0;51mh033[0;38;2;0;0;255mi033[0m\\r\\n"
+    # NO_COLOR set to a value leaves the colors out, on a terminal too.
+    shown="$(NO_COLOR=1 script -qec "'$fader' show '<Font Color=#000033>h<Font Color=#0000FF>i'" /dev/null |
+        od -An -c | tr -d ' \n')"
+    check "show on a terminal with NO_COLOR" "$shown" "hi\\r\\n"
 fi
 exit $fail

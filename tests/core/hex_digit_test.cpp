@@ -5,7 +5,7 @@
 namespace core {
 namespace {
 
-TEST(HexDigitValue, ReadsDigitsOfEitherCaseAndNothingElse) {
+TEST(ParseHexDigitAnyCase, ReadsDigitsOfEitherCaseAndNothingElse) {
     const struct {
         char c;
         std::optional<int> value;
@@ -14,7 +14,7 @@ TEST(HexDigitValue, ReadsDigitsOfEitherCaseAndNothingElse) {
         {'/', {}}, {':', {}}, {'@', {}}, {'`', {}}, {' ', {}}, {'\xC3', {}}, {'\0', {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(HexDigitValue(c.c), c.value) << static_cast<int>(c.c);
+        EXPECT_EQ(ParseHexDigitAnyCase(c.c), c.value) << static_cast<int>(c.c);
     }
 }
 

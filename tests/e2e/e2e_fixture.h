@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/demo/session.h"
+#include "tests/fade/fade_examples.h"
 #include "ui/announcements.h"
 #include "ui/fade_settings.h"
 
@@ -19,11 +20,11 @@ using Lines = std::vector<std::string>;
 // Where fader.exe and standin.exe are, from the command line.
 Session::Paths& ProgramPaths();
 
-inline constexpr fade::ColorValue kBlack = 0x000000;
-inline constexpr fade::ColorValue kBlue128 = 0x800000;
-inline constexpr fade::ColorValue kBlue192 = 0xC00000;
-inline constexpr fade::ColorValue kBlue255 = 0xFF0000;
-inline constexpr fade::ColorValue kRed = 0x0000FF;
+using fade::examples::kBlack;
+using fade::examples::kBlue128;
+using fade::examples::kBlue192;
+using fade::examples::kBlue255;
+using fade::examples::kRed;
 
 // A session with the stand-in client and a loaded fader.
 class EndToEnd : public ::testing::Test {

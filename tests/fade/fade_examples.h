@@ -1,13 +1,25 @@
 #pragma once
 
-// Worked examples of the fades, run through the engine (tests/fade) and
-// through the command line (tests/cli), so that both give the same HTML.
+// The colors the tests fade with, and worked examples of the fades, run
+// through the engine (tests/fade) and through the command line (tests/cli),
+// so that both give the same HTML.
 #include <string_view>
 #include <vector>
 
 #include "fade/color_codes.h"
 
 namespace fade::examples {
+
+// Color values (red in the low byte) the tests fade with.
+inline constexpr ColorValue kBlack = 0x000000;
+inline constexpr ColorValue kRed = 0x0000FF;
+inline constexpr ColorValue kGreen = 0x00FF00;
+inline constexpr ColorValue kBlue = 0xFF0000;
+inline constexpr ColorValue kWhite = 0xFFFFFF;
+// The main window's four colors at start: black and three blues.
+inline constexpr ColorValue kBlue128 = 0x800000;
+inline constexpr ColorValue kBlue192 = 0xC00000;
+inline constexpr ColorValue kBlue255 = 0xFF0000;
 
 // The fade an example goes through: the two-, three- and four-color fades,
 // or the general fade of any number of colors.

@@ -11,15 +11,16 @@
 #include "fade/fade_two.h"
 #include "platform/fake/event_loop.h"
 #include "platform/fake/message_box.h"
+#include "tests/fade/fade_examples.h"
 
 namespace fade {
 namespace {
 
-constexpr ColorValue kBlack = 0x000000;
-constexpr ColorValue kRed = 0x0000FF;
-constexpr ColorValue kGreen = 0x00FF00;
-constexpr ColorValue kBlue = 0xFF0000;
-constexpr ColorValue kWhite = 0xFFFFFF;
+using examples::kBlack;
+using examples::kBlue;
+using examples::kGreen;
+using examples::kRed;
+using examples::kWhite;
 
 class FadeColorsTest : public ::testing::Test {
   protected:
@@ -108,13 +109,10 @@ TEST_F(FadeColorsTest, DiffersFromTheTwoAndThreeColorFadesWhereTheirDefinitionsD
               "Color=#0055AA>d<Font Color=#0000FF>e");
 }
 
-TEST_F(FadeColorsTest, ShortListAndLongTextFail) {
+// The length limit of every fade is in fade_properties_test.cpp.
+TEST_F(FadeColorsTest, AListShorterThanTheCountFails) {
     EXPECT_THROW(Fade(3, {kRed, kGreen}, "abc"), std::out_of_range);
     EXPECT_THROW(Fade(1, {}, "abc"), std::out_of_range);
-    EXPECT_THROW(Fade(2, {kRed, kGreen}, std::string(32768, 'a')), std::overflow_error);
-    EXPECT_THROW(
-        FadeFiveColors(kBlack, kRed, kGreen, kBlue, kWhite, std::string(40000, 'a'), 0, events),
-        std::overflow_error);
 }
 
 }  // namespace

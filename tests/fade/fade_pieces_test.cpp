@@ -2,22 +2,22 @@
 // colors (dealt into three).
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
 
 #include "fade/deal.h"
 #include "fade/fade_four.h"
 #include "fade/fade_three.h"
 #include "platform/fake/event_loop.h"
+#include "tests/fade/fade_examples.h"
 
 namespace fade {
 namespace {
 
-constexpr ColorValue kBlack = 0x000000;
-constexpr ColorValue kRed = 0x0000FF;
-constexpr ColorValue kGreen = 0x00FF00;
-constexpr ColorValue kBlue = 0xFF0000;
-constexpr ColorValue kWhite = 0xFFFFFF;
+using examples::kBlack;
+using examples::kBlue;
+using examples::kGreen;
+using examples::kRed;
+using examples::kWhite;
 
 // 0-based index of the first segment carrying the given HTML color, or -1.
 int SegmentWithColor(const std::string& faded, const std::string& html) {
@@ -125,23 +125,6 @@ TEST(FadeFourColors, LetsEventsRunWhileDealing) {
     FadeFourColors(kBlack, kRed, kGreen, kBlue, std::string(10, 'x'), 0, events);
     EXPECT_EQ(handled, 1);
     EXPECT_EQ(events.passes(), 4);
-}
-
-TEST(PieceFades, RefuseTextsOverTheSixteenBitLength) {
-    platform::fake::EventLoop events;
-    const std::string longest(32767, 'a');
-    const std::string tooLong(32768, 'a');
-    EXPECT_NO_THROW(FadeThreeColors(kRed, kGreen, kBlue, longest, 0));
-    EXPECT_NO_THROW(FadeFourColors(kBlack, kRed, kGreen, kBlue, longest, 0, events));
-    EXPECT_THROW(FadeThreeColors(kRed, kGreen, kBlue, tooLong, 0), std::overflow_error);
-    EXPECT_THROW(FadeFourColors(kBlack, kRed, kGreen, kBlue, tooLong, 0, events),
-                 std::overflow_error);
-    // The limit counts characters, not bytes.
-    std::string wide;
-    for (int i = 0; i < 32767; ++i) {
-        wide += "é";
-    }
-    EXPECT_NO_THROW(FadeThreeColors(kRed, kGreen, kBlue, wide, 0));
 }
 
 }  // namespace

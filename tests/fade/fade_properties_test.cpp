@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <random>
 #include <regex>
+#include <stdexcept>
 
 #include "core/round.h"
 #include "core/utf8.h"
+#include "fade/fade_by_count.h"
 #include "fade/fade_four.h"
 #include "fade/fade_multi.h"
 #include "fade/fade_piece.h"
@@ -15,6 +18,7 @@
 #include "fade/fade_two.h"
 #include "platform/fake/event_loop.h"
 #include "platform/fake/message_box.h"
+#include "tests/fade/fade_examples.h"
 
 namespace fade {
 namespace {
@@ -38,6 +42,16 @@ std::vector<Family> Families() {
         {"four", 4,
          [](auto& c, auto& t, auto w) {
              return FadeFourColors(c[0], c[1], c[2], c[3], t, w, events);
+         }},
+        {"five", 5,
+         [](auto& c, auto& t, auto w) {
+             return FadeFiveColors(c[0], c[1], c[2], c[3], c[4], t, w, events);
+         }},
+        {"ten", 10,
+         [](auto& c, auto& t, auto w) {
+             std::array<ColorValue, 10> ten{};
+             std::copy(c.begin(), c.end(), ten.begin());
+             return FadeTenColors(ten, t, w, events);
          }},
         {"colors(6)", 6,
          [](auto& c, auto& t, auto w) { return FadeColors(6, c, t, w, events, messages); }},
@@ -86,6 +100,45 @@ TEST(FadeProperties, SegmentsCarryTheTextAndEndOnTheLastColor) {
                 ASSERT_EQ(faded.substr(at + 13, 6), html) << family.name;
             }
         }
+    }
+}
+
+TEST(FadeProperties, EveryFadeTakesAtMost32767CharactersNotBytes) {
+    for (const auto& family : Families()) {
+        const std::vector<ColorValue> colors(family.colors, examples::kRed);
+        for (const std::string character : {"a", "é", "😀"}) {
+            std::string longest;
+            for (int i = 0; i < 32767; ++i) {
+                longest += character;
+            }
+            EXPECT_NO_THROW(family.fade(colors, longest, kWavyOn)) << family.name << character;
+            EXPECT_THROW(family.fade(colors, longest + character, kWavyOn), std::overflow_error)
+                << family.name << character;
+        }
+    }
+}
+
+TEST(FadeByColorCount, UsesTheFadeOfItsCountAndRefusesOtherCounts) {
+    platform::fake::EventLoop events;
+    const std::vector<ColorValue> colors = {examples::kRed, examples::kGreen, examples::kBlue,
+                                            examples::kWhite, examples::kBlack};
+    std::vector<Components> split;
+    for (const ColorValue color : colors) {
+        split.push_back(SplitColorHex(color));
+    }
+    const std::string text = "Fade by count";
+    for (const auto& family : Families()) {
+        if (family.colors <= 4) {
+            EXPECT_EQ(
+                FadeByColorCount(std::span(split).first(family.colors), text, kWavyOn, events),
+                family.fade(colors, text, kWavyOn))
+                << family.name;
+        }
+    }
+    for (const std::size_t count : {0u, 1u, 5u}) {
+        EXPECT_THROW(FadeByColorCount(std::span(split).first(count), text, kWavyOff, events),
+                     std::out_of_range)
+            << count;
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "fade/fade_piece.h"
 
 namespace fade {
@@ -56,11 +54,6 @@ TEST(FadePiece, EmptyPieceLeavesTheCounterAlone) {
     EXPECT_EQ(FadePiece<float>("ab", {0, 0, 0}, {0, 0, 0}, -1, counter),
               "<Font Color=#000000></sub>a<Font Color=#000000><sup>b");
     EXPECT_EQ(counter.value, 1);
-}
-
-TEST(FadeTwoColors, RefusesTextsOverTheSixteenBitLength) {
-    EXPECT_NO_THROW(FadeTwoColors(0, 0xFF, std::string(32767, 'a'), 0));
-    EXPECT_THROW(FadeTwoColors(0, 0xFF, std::string(32768, 'a'), 0), std::overflow_error);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // two programs the icon and a manifest that Windows accepts.
 //
 //   package_tests.exe [gtest options] FOLDER VERSION
-#include <windows.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +14,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "platform/win32/windows_api.h"
 
 namespace {
 

@@ -79,7 +79,7 @@ TEST(ReplaceAll, AShortTextIsProcessedFullyWhateverTheNumberOfReplacements) {
     EXPECT_EQ(events.passes(), 182 * 182);
 }
 
-TEST(ReplaceAll, ManyReplacementsInALongTextStayFast) {
+TEST(ReplaceAll, ReplacesEachOfManyOccurrencesInALongText) {
     platform::fake::EventLoop events;
     const std::string text(200000, '\r');
     const std::string result = ReplaceAll(text, "\r", "+chr13+", events);

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "client/chat_room.h"
+#include "client/chat_send.h"
+#include "client/client_windows.h"
+#include "client/keyword.h"
+#include "client/window_search.h"
 #include "platform/fake/system.h"
 
 namespace standin {
@@ -14,14 +19,6 @@ using platform::WindowHandle;
 
 class ChatClientTest : public ::testing::Test {
   protected:
-    std::vector<std::string> ChildClasses(WindowHandle parent) {
-        std::vector<std::string> classes;
-        for (WindowHandle w = desktop.FirstChild(parent); w != 0; w = desktop.NextSibling(w)) {
-            classes.push_back(desktop.ClassName(w, 250));
-        }
-        return classes;
-    }
-
     void SendChar(WindowHandle box, std::uintptr_t code) {
         desktop.Send(box, platform::kWmChar, code, 0);
     }
@@ -31,23 +28,28 @@ class ChatClientTest : public ::testing::Test {
     ChatClient aol{desktop};
 };
 
-TEST_F(ChatClientTest, BuildsTheClientWindowTree) {
+TEST_F(ChatClientTest, TheClientRoutinesFindItsWindows) {
+    aol.AddDocument("Welcome, Bob!");
     const auto& room = aol.AddChatRoom("Lobby");
-    EXPECT_EQ(desktop.FindTopLevel("AOL Frame25", "America  Online"), aol.frame());
-    EXPECT_EQ(ChildClasses(aol.frame()), (std::vector<std::string>{"AOL Toolbar", "MDIClient"}));
-    EXPECT_EQ(ChildClasses(aol.toolbar()), std::vector<std::string>{"_AOL_Toolbar"});
-    EXPECT_GE(aol.toolbarIcons().size(), 7u);
-    EXPECT_EQ(desktop.FindChild(aol.innerToolbar(), 0, "_AOL_Combobox", std::nullopt),
-              aol.addressCombo());
-    EXPECT_EQ(ChildClasses(aol.addressCombo()), std::vector<std::string>{"Edit"});
-    EXPECT_EQ(desktop.ClassName(room.window, 250), "AOL Child");
-    EXPECT_EQ(desktop.WindowText(room.window, 250), "Lobby");
-    EXPECT_EQ(ChildClasses(room.window),
-              (std::vector<std::string>{"_AOL_Static", "RICHCNTL", "_AOL_Listbox", "RICHCNTL",
-                                        "_AOL_Icon", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon",
-                                        "_AOL_Icon", "_AOL_ComboBox"}));
+    const platform::Services& services = system.services;
+    EXPECT_EQ(client::FindMainFrame(services), aol.frame());
+    EXPECT_EQ(client::FindChatRoom(services), room.window);
+    EXPECT_EQ(client::GetCaption(services, room.window), "Lobby");
+    EXPECT_EQ(client::ChatInputWindow(services), room.input);
+    EXPECT_EQ(client::FindChildByClass(services, room.window, client::kListBoxClass), room.members);
+    // The room's windows belong to the client's process, not to ours.
     EXPECT_EQ(desktop.ProcessIdOf(room.input), ChatClient::kProcessId);
     EXPECT_NE(desktop.ProcessIdOf(room.input), platform::fake::kOwnProcessId);
+    // Sending a line through the routines reaches the room.
+    client::ChatSend(services, "hello");
+    system.events.ProcessPendingEvents();
+    EXPECT_EQ(room.lines, std::vector<std::string>{"hello"});
+}
+
+TEST_F(ChatClientTest, AKeywordGoesThroughTheToolbarsAddressBox) {
+    client::KeywordGo(system.services, "aol://1722:Lobby");
+    system.events.ProcessPendingEvents();
+    EXPECT_EQ(aol.keywords(), std::vector<std::string>{"aol://1722:Lobby"});
 }
 
 TEST_F(ChatClientTest, EnterInTheInputBoxSendsItsTextAsOneLineAndEmptiesIt) {

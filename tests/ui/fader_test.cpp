@@ -16,6 +16,7 @@
 #include "platform/fake/subclass_control.h"
 #include "platform/fake/system.h"
 #include "standin/chat_client.h"
+#include "tests/fade/fade_examples.h"
 #include "ui/announcements.h"
 
 namespace ui {
@@ -24,11 +25,11 @@ namespace {
 using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 
-constexpr fade::ColorValue kBlack = 0x000000;
-constexpr fade::ColorValue kBlue128 = 0x800000;
-constexpr fade::ColorValue kBlue192 = 0xC00000;
-constexpr fade::ColorValue kBlue255 = 0xFF0000;
-constexpr fade::ColorValue kRed = 0x0000FF;
+using fade::examples::kBlack;
+using fade::examples::kBlue128;
+using fade::examples::kBlue192;
+using fade::examples::kBlue255;
+using fade::examples::kRed;
 
 const std::string kArial = "<font face=\"Arial\">";
 const std::string kWebdings =

@@ -4,9 +4,10 @@
 // client's.
 #include <chrono>
 #include <string>
-#include <thread>
 #include <utility>
 
+#include "app/demo/program.h"
+#include "client/client_windows.h"
 #include "platform/win32/clock.h"
 #include "platform/win32/event_loop.h"
 #include "platform/win32/process_memory.h"
@@ -20,7 +21,6 @@ namespace client::conformance {
 namespace {
 
 using standin::control::Command;
-using std::chrono::steady_clock;
 
 constexpr auto kPatience = std::chrono::seconds(15);
 constexpr UINT kCommandTimeoutMs = 10'000;
@@ -74,35 +74,9 @@ class StandInBackend : public ClientBackend {
     // Starts standin.exe without its chat room; `started()` tells whether its
     // frame showed.
     StandInBackend() {
-        std::string commandLine = "\"" FADER_STANDIN_PATH "\" --no-room";
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            nullptr, &startup, &process_)) {
-            return;
-        }
-        CloseHandle(process_.hThread);
-        const auto end = steady_clock::now() + kPatience;
-        while (frame_ == 0 && steady_clock::now() < end) {
-            for (HWND w = FindWindowA("AOL Frame25", "America  Online"); w != nullptr;
-                 w = FindWindowExA(nullptr, w, "AOL Frame25", "America  Online")) {
-                DWORD owner = 0;
-                GetWindowThreadProcessId(w, &owner);
-                if (owner == process_.dwProcessId) {
-                    frame_ = static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(w));
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        mdiClient_ = windows_.FindChild(frame_, 0, "MDIClient", std::nullopt);
-    }
-
-    ~StandInBackend() override {
-        if (process_.hProcess != nullptr) {
-            TerminateProcess(process_.hProcess, 0);
-            WaitForSingleObject(process_.hProcess, 5000);
-            CloseHandle(process_.hProcess);
-        }
+        frame_ = platform::win32::FromHwnd(
+            demo::WaitForWindow(program_, kMainFrameClass, kMainFrameTitle, kPatience));
+        mdiClient_ = windows_.FindChild(frame_, 0, kMdiClientClass, std::nullopt);
     }
 
     bool started() const { return frame_ != 0; }
@@ -112,11 +86,11 @@ class StandInBackend : public ClientBackend {
     WindowHandle frame() override { return frame_; }
     WindowHandle mdiClient() override { return mdiClient_; }
     std::vector<WindowHandle> toolbarIcons() override {
-        const WindowHandle toolbar = windows_.FindChild(frame_, 0, "AOL Toolbar", std::nullopt);
-        const WindowHandle inner = windows_.FindChild(toolbar, 0, "_AOL_Toolbar", std::nullopt);
+        const WindowHandle toolbar = windows_.FindChild(frame_, 0, kToolbarClass, std::nullopt);
+        const WindowHandle inner = windows_.FindChild(toolbar, 0, kInnerToolbarClass, std::nullopt);
         std::vector<WindowHandle> icons;
-        for (WindowHandle icon = windows_.FindChild(inner, 0, "_AOL_Icon", std::nullopt); icon != 0;
-             icon = windows_.FindChild(inner, icon, "_AOL_Icon", std::nullopt)) {
+        for (WindowHandle icon = windows_.FindChild(inner, 0, kIconClass, std::nullopt); icon != 0;
+             icon = windows_.FindChild(inner, icon, kIconClass, std::nullopt)) {
             icons.push_back(icon);
         }
         return icons;
@@ -258,7 +232,9 @@ class StandInBackend : public ClientBackend {
     platform::Services services_{windows_, events_, clock_};
     platform::win32::ProcessMemory memory_;
     ReplyWindow reply_;
-    PROCESS_INFORMATION process_ = {};
+    // Without its chat room: the tests set the client up through its
+    // control channel.
+    demo::Program program_{"\"" FADER_STANDIN_PATH "\" --no-room"};
     WindowHandle frame_ = 0;
     WindowHandle mdiClient_ = 0;
 };

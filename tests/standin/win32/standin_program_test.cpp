@@ -3,6 +3,7 @@
 // online client.
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/demo/program.h"
 #include "client/chat_room.h"
 #include "client/chat_send.h"
 #include "client/keyword.h"
@@ -49,35 +51,23 @@ class StandInProgramTest : public ::testing::Test {
             std::string(temp) + "standin-" + std::to_string(GetCurrentProcessId()) + "-";
         roomLog = prefix + "room.txt";
         keywordLog = prefix + "keywords.txt";
-        std::string command = std::string("\"") + FADER_STANDIN_EXE + "\" --log \"" + roomLog +
-                              "\" --keywords \"" + keywordLog + "\"";
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   nullptr, &startup, &process))
-            << command;
-        WaitForInputIdle(process.hProcess, 10000);
-        for (int attempt = 0; attempt < 200 && frame == 0; ++attempt) {
-            frame = windows.FindTopLevel(kFrameClass, kFrameTitle);
-            if (frame == 0) {
-                Sleep(50);
-            }
-        }
+        program =
+            std::make_unique<demo::Program>(std::string("\"") + FADER_STANDIN_EXE + "\" --log \"" +
+                                            roomLog + "\" --keywords \"" + keywordLog + "\"");
+        ASSERT_TRUE(program->started());
+        frame = platform::win32::FromHwnd(
+            demo::WaitForWindow(*program, kFrameClass, kFrameTitle, std::chrono::seconds(10)));
         ASSERT_NE(frame, 0u) << "standin.exe opened no main frame";
     }
 
     void TearDown() override {
-        if (process.hProcess == nullptr) {
+        if (program == nullptr || !program->started()) {
             return;
         }
         windows.Post(frame, platform::kWmClose, 0, 0);
-        const bool ended = WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0;
-        if (!ended) {
-            TerminateProcess(process.hProcess, 1);
-        }
-        EXPECT_TRUE(ended) << "closing the main frame ends the program";
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        EXPECT_TRUE(program->WaitForExit(std::chrono::seconds(10)))
+            << "closing the main frame ends the program";
+        program.reset();
         DeleteFileA(roomLog.c_str());
         DeleteFileA(keywordLog.c_str());
     }
@@ -104,14 +94,14 @@ class StandInProgramTest : public ::testing::Test {
     platform::win32::EventLoop events;
     platform::win32::Clock clock;
     platform::Services services{windows, events, clock};
-    PROCESS_INFORMATION process = {};
+    std::unique_ptr<demo::Program> program;
     std::string roomLog;
     std::string keywordLog;
     WindowHandle frame = 0;
 };
 
 TEST_F(StandInProgramTest, ShowsTheClientWindowModel) {
-    EXPECT_EQ(windows.ProcessIdOf(frame), process.dwProcessId);
+    EXPECT_EQ(windows.ProcessIdOf(frame), program->id());
     EXPECT_EQ(ChildClasses(frame), (std::vector<std::string>{"AOL Toolbar", "MDIClient"}));
     const WindowHandle room = client::FindChatRoom(services);
     ASSERT_NE(room, 0u);
