@@ -18,7 +18,7 @@ std::wstring Widen(UINT codePage, std::string_view bytes) {
     return wide;
 }
 
-std::string Narrow(UINT codePage, DWORD flags, const std::wstring& wide) {
+std::string Narrow(UINT codePage, DWORD flags, std::wstring_view wide) {
     if (wide.empty()) {
         return {};
     }
@@ -47,6 +47,14 @@ std::string ToSystemCodePage(std::string_view utf8) {
 
 std::string FromSystemCodePage(std::string_view bytes) {
     return Narrow(CP_UTF8, 0, Widen(CP_ACP, bytes));
+}
+
+std::wstring ToWide(std::string_view utf8) {
+    return Widen(CP_UTF8, utf8);
+}
+
+std::string FromWide(std::wstring_view wide) {
+    return Narrow(CP_UTF8, 0, wide);
 }
 
 }  // namespace platform::win32

@@ -18,4 +18,9 @@ std::string ToSystemCodePage(std::string_view utf8);
 // trail byte becomes what the system makes of it.
 std::string FromSystemCodePage(std::string_view bytes);
 
+// UTF-8 to and from UTF-16, for the system's wide calls (file paths,
+// whatever the code page): nothing is lost either way.
+std::wstring ToWide(std::string_view utf8);
+std::string FromWide(std::wstring_view wide);
+
 }  // namespace platform::win32

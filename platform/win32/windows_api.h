@@ -15,9 +15,11 @@
 // - subclass_control.h: SubclassControl over the hook DLL, which reports the
 //   watched box's keys from the client's thread;
 // - process_memory.h: ProcessMemory over OpenProcess and ReadProcessMemory;
-// - program_starter.h: ProgramStarter over CreateProcessA;
+// - program_starter.h: ProgramStarter over CreateProcessW;
 // - calendar.h: Calendar over GetDateFormatA;
-// - terminal.cpp: the console's ANSI colors.
+// - terminal.cpp: the console's ANSI colors;
+// - scoped_handle.h: owners of handles, views, hooks, windows and GDI objects;
+// - private_mapping.h: shared memory only the current user may open.
 //
 // RichTextControl, NumberControl, FormCanvas and ListBox have only their
 // in-memory versions in platform/fake/.
