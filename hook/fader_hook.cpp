@@ -3,12 +3,16 @@
 // to, and calls FaderGetMessageHook for every message that thread takes from
 // its queue, before the message is dispatched. Character messages of an
 // attached box are reported, synchronously and with a time bound, to the
-// sink window of each fader attached to that box (hook_protocol.h).
+// sink window of each fader attached to that box (hook_protocol.h). When a
+// fader answers within the bound, the texts it handed back in its block are
+// written into the box here, on the box's own thread, before the box sees
+// the message: whatever a fader does later, nothing it wrote for a key
+// reaches the box after the key.
 //
 // The procedure runs inside another program, so it keeps to plain Win32:
-// no exceptions, no C++ runtime state, and every failure (no fader, a fader
-// gone or too slow, no memory) lets the message through as if no fader were
-// there.
+// no exceptions, no C++ runtime state, nothing in a block trusted before it
+// is checked, and every failure (no fader, a fader gone or too slow, no
+// memory) lets the message through as if no fader were there.
 #include "hook/hook_protocol.h"
 #include "platform/win32/timeline.h"
 
@@ -16,213 +20,258 @@ namespace {
 
 namespace timeline = platform::win32::timeline;
 
-constexpr int kMaxSinks = 16;
-constexpr int kMaxFailures = 8;
-
-struct Failure {
-    HWND sink;
-    LONG generation;
-};
-
-// A sink's shared block, kept mapped between reports: opening it afresh for
-// every key would cost the client six calls to the system per key. What the
-// block says is read anew at every report.
-struct MappedBlock {
-    HWND sink;
+// A sink met on the desktop, with its block kept mapped between reports:
+// opening it afresh for every key would cost the client six calls to the
+// system per key. What the block says is read anew at every report.
+struct Sink {
+    HWND window;
     HANDLE mapping;
-    hook::Share* share;
+    hook::Share* share;  // null until a block of ours is found for it
+    // The attachment in which the fader left a report unanswered, 0 when
+    // none: until it answers one again it costs a short wait per key.
+    LONG stuck;
+    bool found;  // seen in the latest walk of the desktop
 };
 
 // What one thread of the client remembers between messages.
 struct ThreadState {
+    ThreadState* next;  // every thread's state, so that unloading frees them all
     // Set while the thread reports a message. Faders that hook the same
     // thread each put this procedure into the hook chain; the first call
     // reports to all of them, so the calls further down the chain pass.
     bool reporting;
-    // Sinks that failed to answer, by attachment: while such a fader stays
-    // stuck it costs the client a short question per key, not a full wait.
-    Failure failures[kMaxFailures];
-    int nextFailure;
     // Numbers the reports, so a fader can tell the one it handles is still awaited.
     LONG reports;
-    // The blocks of the sinks met so far, the oldest given up for a new one.
-    MappedBlock blocks[kMaxSinks];
-    int nextBlock;
+    // Every sink on the desktop, however many: none is left out for lack of room.
+    Sink* sinks;
+    int count;
+    int capacity;
 };
 
 DWORD tlsIndex = TLS_OUT_OF_INDEXES;
+CRITICAL_SECTION statesLock;
+ThreadState* states = nullptr;
+
+void* Allocate(SIZE_T size) {
+    return HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, size);
+}
+
+void Free(void* memory) {
+    if (memory != nullptr) {
+        HeapFree(GetProcessHeap(), 0, memory);
+    }
+}
 
 ThreadState* State() {
-    if (tlsIndex == TLS_OUT_OF_INDEXES) {
+    auto* state = static_cast<ThreadState*>(TlsGetValue(tlsIndex));
+    if (state != nullptr) {
+        return state;
+    }
+    state = static_cast<ThreadState*>(Allocate(sizeof(ThreadState)));
+    if (state == nullptr) {
         return nullptr;
     }
-    auto* state = static_cast<ThreadState*>(TlsGetValue(tlsIndex));
-    if (state == nullptr) {
-        state = static_cast<ThreadState*>(
-            HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(ThreadState)));
-        if (state != nullptr && !TlsSetValue(tlsIndex, state)) {
-            HeapFree(GetProcessHeap(), 0, state);
-            state = nullptr;
-        }
+    if (!TlsSetValue(tlsIndex, state)) {
+        Free(state);
+        return nullptr;
     }
+    EnterCriticalSection(&statesLock);
+    state->next = states;
+    states = state;
+    LeaveCriticalSection(&statesLock);
     return state;
 }
 
-void Unmap(MappedBlock& block) {
-    if (block.share != nullptr) {
-        UnmapViewOfFile(block.share);
+void Unmap(Sink& sink) {
+    if (sink.share != nullptr) {
+        UnmapViewOfFile(sink.share);
+        sink.share = nullptr;
     }
-    if (block.mapping != nullptr) {
-        CloseHandle(block.mapping);
+    if (sink.mapping != nullptr) {
+        CloseHandle(sink.mapping);
+        sink.mapping = nullptr;
     }
-    block = {};
 }
 
-void FreeState() {
-    if (tlsIndex == TLS_OUT_OF_INDEXES) {
+void FreeState(ThreadState* state) {
+    for (int i = 0; i < state->count; ++i) {
+        Unmap(state->sinks[i]);
+    }
+    Free(state->sinks);
+    Free(state);
+}
+
+// Frees the calling thread's state as the thread ends.
+void FreeThreadState() {
+    auto* state = static_cast<ThreadState*>(TlsGetValue(tlsIndex));
+    if (state == nullptr) {
         return;
     }
-    if (auto* state = static_cast<ThreadState*>(TlsGetValue(tlsIndex))) {
-        for (MappedBlock& block : state->blocks) {
-            Unmap(block);
+    EnterCriticalSection(&statesLock);
+    for (ThreadState** link = &states; *link != nullptr; link = &(*link)->next) {
+        if (*link == state) {
+            *link = state->next;
+            break;
         }
-        HeapFree(GetProcessHeap(), 0, state);
-        TlsSetValue(tlsIndex, nullptr);
+    }
+    LeaveCriticalSection(&statesLock);
+    TlsSetValue(tlsIndex, nullptr);
+    FreeState(state);
+}
+
+// Frees every thread's state when the DLL is unloaded while the client
+// goes on (its last fader unhooked).
+void FreeAllStates() {
+    while (states != nullptr) {
+        ThreadState* state = states;
+        states = state->next;
+        FreeState(state);
     }
 }
 
-Failure* FailureOf(ThreadState& state, HWND sink, LONG generation) {
-    for (Failure& failure : state.failures) {
-        if (failure.sink == sink && failure.generation == generation) {
-            return &failure;
-        }
-    }
-    return nullptr;
-}
-
-// Whether a fader that failed to answer before is stuck still; one that
-// answers again is forgotten as failed.
-bool StillStuck(ThreadState& state, HWND sink, LONG generation) {
-    Failure* failure = FailureOf(state, sink, generation);
-    if (failure == nullptr) {
-        return false;
-    }
-    DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutA(sink, WM_NULL, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG,
-                             hook::kProbeTimeoutMs, &answer)) {
-        return true;
-    }
-    *failure = {};
-    return false;
-}
-
-// The shared block of the sink, mapped once; null when the sink has none
-// or the block belongs to another sink.
-hook::Share* BlockOf(ThreadState& state, HWND sink) {
-    MappedBlock* block = nullptr;
-    for (MappedBlock& kept : state.blocks) {
-        if (kept.sink == sink) {
-            block = &kept;
-        }
-    }
-    if (block == nullptr) {
-        block = &state.blocks[state.nextBlock];
-        state.nextBlock = (state.nextBlock + 1) % kMaxSinks;
-        Unmap(*block);
-        HANDLE mapping =
-            OpenFileMappingA(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, hook::ShareNameOf(sink).text);
-        if (mapping == nullptr) {
+Sink* Add(ThreadState& state, HWND window) {
+    if (state.count == state.capacity) {
+        const int capacity = state.capacity == 0 ? 8 : state.capacity * 2;
+        auto* grown = static_cast<Sink*>(Allocate(sizeof(Sink) * capacity));
+        if (grown == nullptr) {
             return nullptr;
         }
-        auto* share = static_cast<hook::Share*>(
-            MapViewOfFile(mapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(hook::Share)));
-        if (share == nullptr) {
-            CloseHandle(mapping);
-            return nullptr;
+        for (int i = 0; i < state.count; ++i) {
+            grown[i] = state.sinks[i];
         }
-        *block = {sink, mapping, share};
+        Free(state.sinks);
+        state.sinks = grown;
+        state.capacity = capacity;
     }
-    return block->share->sink == HandleToLong(sink) ? block->share : nullptr;
+    Sink& sink = state.sinks[state.count++];
+    sink = {window, nullptr, nullptr, 0, false};
+    return &sink;
 }
 
-// The attachment generation when the block says that its sink watches
-// this box, else 0 (generations start at 1).
-LONG GenerationFor(const hook::Share* share, HWND box) {
-    return share != nullptr && share->box == HandleToLong(box) ? share->generation : 0;
+// Brings the list of sinks in line with the desktop: the whole walk comes
+// first, so a fader that ends during a report does not cut it short, and
+// sinks that have gone are forgotten with their blocks.
+void Walk(ThreadState& state) {
+    for (int i = 0; i < state.count; ++i) {
+        state.sinks[i].found = false;
+    }
+    for (HWND window = FindWindowExA(HWND_MESSAGE, nullptr, hook::kSinkClass, nullptr);
+         window != nullptr;
+         window = FindWindowExA(HWND_MESSAGE, window, hook::kSinkClass, nullptr)) {
+        Sink* sink = nullptr;
+        for (int i = 0; i < state.count && sink == nullptr; ++i) {
+            if (state.sinks[i].window == window) {
+                sink = &state.sinks[i];
+            }
+        }
+        if (sink == nullptr) {
+            sink = Add(state, window);
+        }
+        if (sink != nullptr) {
+            sink->found = true;
+        }
+    }
+    int kept = 0;
+    for (int i = 0; i < state.count; ++i) {
+        if (state.sinks[i].found) {
+            state.sinks[kept++] = state.sinks[i];
+        } else {
+            Unmap(state.sinks[i]);
+        }
+    }
+    state.count = kept;
 }
 
-// The box's text before a fader rewrites it, on the process heap (nothing
-// here may throw). Empty when the box was empty or there was no memory.
-class TypedLine {
-  public:
-    explicit TypedLine(HWND box) {
-        const int length = GetWindowTextLengthA(box);
-        if (length > 0) {
-            text_ = static_cast<char*>(HeapAlloc(GetProcessHeap(), 0, length + 1u));
-        }
-        if (text_ != nullptr && GetWindowTextA(box, text_, length + 1) == 0) {
-            HeapFree(GetProcessHeap(), 0, text_);
-            text_ = nullptr;
-        }
+// The sink's block, mapped once it is found to be a block of this version,
+// made by the process that owns the sink, for this sink; null until then.
+hook::Share* BlockOf(Sink& sink) {
+    if (sink.share != nullptr) {
+        return sink.share;
     }
-    ~TypedLine() {
-        if (text_ != nullptr) {
-            HeapFree(GetProcessHeap(), 0, text_);
-        }
+    hook::ShareName name;
+    if (!hook::ShareNameOf(sink.window, name)) {
+        return nullptr;
     }
-    TypedLine(const TypedLine&) = delete;
-    TypedLine& operator=(const TypedLine&) = delete;
+    HANDLE mapping = OpenFileMappingW(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, name.text);
+    if (mapping == nullptr) {
+        return nullptr;
+    }
+    // Fails when the block is smaller than a Share.
+    auto* share = static_cast<hook::Share*>(
+        MapViewOfFile(mapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(hook::Share)));
+    if (share == nullptr || !hook::Belongs(*share, sink.window)) {
+        if (share != nullptr) {
+            UnmapViewOfFile(share);
+        }
+        CloseHandle(mapping);
+        return nullptr;
+    }
+    sink.mapping = mapping;
+    sink.share = share;
+    return share;
+}
 
-    // A fader empties the box before it writes the faded line. One that
-    // stops answering in between (killed, or stuck past the bound) would
-    // leave the client sending an empty line: the typed line goes back.
-    void PutBackIfEmptied(HWND box) const {
-        if (text_ != nullptr && GetWindowTextLengthA(box) == 0) {
-            SetWindowTextA(box, text_);
-        }
+// Writes the texts a fader handed back for a report into the box, in
+// order, after checking that they fill the block's text area as it says.
+// The texts are copied first: the fader's process could change the block
+// while the box takes them.
+void WriteTexts(const hook::Share& share, HWND box) {
+    const DWORD writes = share.writes;
+    const DWORD bytes = share.textBytes;
+    if (writes == 0 || writes > hook::kMaxWrites || bytes > hook::kTextRoom) {
+        return;
     }
-
-  private:
-    char* text_ = nullptr;
-};
+    auto* texts = static_cast<char*>(Allocate(bytes + 1u));
+    if (texts == nullptr) {
+        return;
+    }
+    CopyMemory(texts, share.texts, bytes);
+    const char* starts[hook::kMaxWrites];
+    DWORD at = 0;
+    for (DWORD i = 0; i < writes; ++i) {
+        starts[i] = texts + at;
+        while (at < bytes && texts[at] != '\0') {
+            ++at;
+        }
+        ++at;  // past the NUL; texts[bytes] is the NUL of an unfinished last text
+    }
+    if (at == bytes) {
+        for (DWORD i = 0; i < writes; ++i) {
+            SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(starts[i]));
+        }
+        timeline::Record(timeline::Stage::kTextsWritten);
+    }
+    Free(texts);
+}
 
 void Report(ThreadState& state, const MSG& message) {
-    // Listed first: a fader that ends during a report must not cut the walk short.
-    HWND sinks[kMaxSinks];
-    int count = 0;
-    HWND sink = nullptr;
-    while (count < kMaxSinks &&
-           (sink = FindWindowExA(HWND_MESSAGE, sink, hook::kSinkClass, nullptr)) != nullptr) {
-        sinks[count++] = sink;
-    }
-    // Only Enter makes a fader rewrite the box.
-    const TypedLine typed(message.wParam == VK_RETURN && count > 0 ? message.hwnd : nullptr);
-    for (int i = 0; i < count; ++i) {
-        hook::Share* share = BlockOf(state, sinks[i]);
-        const LONG generation = GenerationFor(share, message.hwnd);
-        if (generation == 0 || StillStuck(state, sinks[i], generation)) {
+    Walk(state);
+    for (int i = 0; i < state.count; ++i) {
+        Sink& sink = state.sinks[i];
+        hook::Share* share = BlockOf(sink);
+        if (share == nullptr || share->box != HandleToLong(message.hwnd)) {
             continue;
         }
-        // The fader may ask whether this report is still awaited until the
-        // wait ends, answered or not.
+        const LONG generation = share->generation;
+        const UINT bound = sink.stuck != 0 && sink.stuck == generation ? hook::kStuckTimeoutMs
+                                                                       : hook::kReportTimeoutMs;
         state.reports = state.reports % 0x7FFFFFFF + 1;
         const LONG report = state.reports;
+        InterlockedExchange(&share->keyData, static_cast<LONG>(message.lParam));
         InterlockedExchange(&share->waiting, report);
         // Not SMTO_BLOCK: while it waits, this thread must still answer the
-        // fader's own messages to the box (reading and replacing its text).
+        // fader's own messages to the box (reading its text).
         DWORD_PTR answer = 0;
         timeline::Record(timeline::Stage::kReportSent);
-        const bool answered = SendMessageTimeoutA(sinks[i], hook::kReportMessage, message.wParam,
-                                                  message.lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
-                                                  hook::kReportTimeoutMs, &answer) != 0;
+        const bool answered =
+            SendMessageTimeoutA(sink.window, hook::kReportMessage, message.wParam, report,
+                                SMTO_NORMAL | SMTO_ABORTIFHUNG, bound, &answer) != 0;
         timeline::Record(timeline::Stage::kReportAnswered);
         InterlockedCompareExchange(&share->waiting, 0, report);
-        if (!answered) {
-            typed.PutBackIfEmptied(message.hwnd);
-        }
-        if (!answered && FailureOf(state, sinks[i], generation) == nullptr) {
-            state.failures[state.nextFailure] = {sinks[i], generation};
-            state.nextFailure = (state.nextFailure + 1) % kMaxFailures;
+        // Only an answered report shows that the fader answers again.
+        sink.stuck = answered ? 0 : generation;
+        if (answered && answer == static_cast<DWORD_PTR>(report) && share->written == report) {
+            WriteTexts(*share, message.hwnd);
         }
     }
 }
@@ -233,13 +282,15 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
     FaderGetMessageHook(int code, WPARAM wParam, LPARAM lParam) {
     // Only messages taken off the queue (PM_REMOVE): a look that leaves a
     // message in place would report the same key again when it is taken.
-    if (code != HC_ACTION || wParam != PM_REMOVE) {
+    if (code != HC_ACTION || wParam != PM_REMOVE || tlsIndex == TLS_OUT_OF_INDEXES) {
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
     const MSG* message = reinterpret_cast<const MSG*>(lParam);
+    if (message == nullptr || message->message != WM_CHAR || message->hwnd == nullptr) {
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
     ThreadState* state = State();
-    if (message == nullptr || message->message != WM_CHAR || message->hwnd == nullptr ||
-        state == nullptr || state->reporting) {
+    if (state == nullptr || state->reporting) {
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
     timeline::Record(timeline::Stage::kHookSaw, static_cast<LONG>(message->wParam));
@@ -250,19 +301,28 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
     return result;
 }
 
-BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
     switch (reason) {
         case DLL_PROCESS_ATTACH:
             tlsIndex = TlsAlloc();
+            if (tlsIndex == TLS_OUT_OF_INDEXES) {
+                return FALSE;
+            }
+            InitializeCriticalSection(&statesLock);
             timeline::Join();
             break;
         case DLL_THREAD_DETACH:
-            FreeState();
+            FreeThreadState();
             break;
         case DLL_PROCESS_DETACH:
-            FreeState();
-            if (tlsIndex != TLS_OUT_OF_INDEXES) {
+            // At the client's exit (reserved not null) the system takes it
+            // all back, and other threads may have stopped anywhere.
+            if (reserved == nullptr) {
+                FreeAllStates();
+                timeline::Leave();
+                DeleteCriticalSection(&statesLock);
                 TlsFree(tlsIndex);
+                tlsIndex = TLS_OUT_OF_INDEXES;
             }
             break;
         default:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "platform/window_manager.h"
 
@@ -10,10 +11,14 @@ namespace platform {
 // Why the control cannot attach to a window.
 enum class AttachFailure {
     kNone,
-    kHookMissing,    // what watches the window is not installed with the program
-    kClientIs32Bit,  // the window's program is 32-bit and this one 64-bit
-    kClientIs64Bit,  // the window's program is 64-bit and this one 32-bit
-    kRefused,        // the system would not let the program watch the window
+    kHookMissing,           // what watches the window is not installed with the program
+    kHookWrongBitness,      // what watches the window is installed, but for the other bitness
+    kClientIs32Bit,         // the window's program is 32-bit and this one 64-bit
+    kClientIs64Bit,         // the window's program is 64-bit and this one 32-bit
+    kClientBitnessUnknown,  // the window's program could not be asked for its bitness
+    kFaderElevated,         // this program runs with higher rights than the window's
+    kClientElevated,        // the window's program runs with higher rights than this one
+    kRefused,               // the system would not let the program watch the window
 };
 
 // Watches one window, possibly of another process: while attached, it
@@ -40,10 +45,13 @@ class SubclassControl {
 
     virtual void SetHandler(Handler handler) = 0;
 
-    // While the handler runs: whether the window still waits for it. Once
-    // the window has gone on without it (the handler took too long), what
-    // the handler would change in the window comes too late.
-    virtual bool Waiting() const = 0;
+    // From within the handler: replaces the text of the attached window
+    // (WM_SETTEXT) before the window acts on the reported message. The
+    // replacements are made in order once the handler has returned, and only
+    // if the window still waits for it then; a handler that took too long
+    // changes nothing, so the window acts on its own text. Outside the
+    // handler, and for any other window, it does nothing.
+    virtual void SetText(WindowHandle window, std::string_view text) = 0;
 };
 
 }  // namespace platform

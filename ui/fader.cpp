@@ -33,6 +33,28 @@ std::string AttachFailureText(platform::AttachFailure failure) {
                    "fader_hook.dll, which lets Tidewell Fader see the Enter key in the chat "
                    "room, is missing from the Fader's folder. Put fader_hook.dll back beside "
                    "fader.exe (install the Fader again), then click START.";
+        case platform::AttachFailure::kHookWrongBitness:
+            return start +
+                   "the fader_hook.dll in the Fader's folder belongs to the other build of "
+                   "Tidewell Fader (32-bit and 64-bit builds each have their own). Install this "
+                   "build again, with its own fader_hook.dll beside fader.exe, then click START.";
+        case platform::AttachFailure::kClientBitnessUnknown:
+            return start +
+                   "Windows would not tell Tidewell Fader whether the chat client is a 32-bit or "
+                   "a 64-bit program, so it cannot tell which fader_hook.dll the client needs. "
+                   "Run Tidewell Fader as the same user as the chat client, then click START.";
+        case platform::AttachFailure::kFaderElevated:
+            return start +
+                   "Tidewell Fader runs as administrator and the chat client does not, so "
+                   "Windows keeps the chat room's Enter key from reaching Tidewell Fader. Close "
+                   "Tidewell Fader and start it again without \"Run as administrator\", then "
+                   "click START.";
+        case platform::AttachFailure::kClientElevated:
+            return start +
+                   "the chat client runs as administrator and Tidewell Fader does not, so "
+                   "Windows does not let Tidewell Fader watch the chat room's input box. Start "
+                   "the chat client without \"Run as administrator\" (or both programs with "
+                   "it), then click START.";
         case platform::AttachFailure::kClientIs32Bit:
             return start +
                    "the chat client is a 32-bit program and this is the 64-bit Tidewell Fader. "
@@ -239,21 +261,17 @@ void Fader::SubClass1_WndMessage(platform::WindowHandle, std::uint32_t, std::int
         } catch (const std::overflow_error&) {
             return;  // too long to fade: the line goes out as typed
         }
-        if (!platform_.subclass.Waiting()) {
-            return;  // the client sent the line as typed while it was being faded
-        }
-        client::SetText(services, client::ChatInputWindow(services), "");
-        client::SetText(services, client::ChatInputWindow(services), faded);
+        // The control writes the box before the client acts on this Enter,
+        // or not at all when the client went on without waiting.
+        platform_.subclass.SetText(client::ChatInputWindow(services), "");
+        platform_.subclass.SetText(client::ChatInputWindow(services), faded);
     }
 
     if (Label1.caption.starts_with("www.")) {
         const std::string rest = Label1.caption.substr(4);
         const std::string linkText = "< a href=www." + rest + ">www." + rest + "</a>";
-        if (!platform_.subclass.Waiting()) {
-            return;
-        }
-        client::SetText(services, client::ChatInputWindow(services), "");
-        client::SetText(services, client::ChatInputWindow(services), linkText);
+        platform_.subclass.SetText(client::ChatInputWindow(services), "");
+        platform_.subclass.SetText(client::ChatInputWindow(services), linkText);
         Check1.value = 0;
     }
 }

@@ -7,6 +7,7 @@
 #include "client/chat_room.h"
 #include "client/client_windows.h"
 #include "hook/hook_protocol.h"
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/system_code_page.h"
 #include "platform/win32/timeline.h"
 
@@ -198,18 +199,18 @@ bool Session::FaderAttached() const {
         if (!faderProgram_ || !OwnedBy(sink, *faderProgram_)) {
             continue;
         }
-        HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, hook::ShareNameOf(sink).text);
-        if (mapping == nullptr) {
+        hook::ShareName name;
+        if (!hook::ShareNameOf(sink, name)) {
             continue;
         }
-        bool attached = false;
-        if (const auto* share = static_cast<const hook::Share*>(
-                MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(hook::Share)))) {
-            attached = share->box == HandleToLong(input_);
-            UnmapViewOfFile(share);
+        const platform::win32::ScopedHandle mapping(
+            OpenFileMappingW(FILE_MAP_READ, FALSE, name.text));
+        if (!mapping) {
+            continue;
         }
-        CloseHandle(mapping);
-        if (attached) {
+        const platform::win32::ScopedView<const hook::Share> share(
+            MapViewOfFile(mapping.get(), FILE_MAP_READ, 0, 0, sizeof(hook::Share)));
+        if (share && hook::Belongs(*share.get(), sink) && share->box == HandleToLong(input_)) {
             return true;
         }
     }

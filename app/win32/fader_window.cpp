@@ -36,6 +36,18 @@ void RegisterClasses(HINSTANCE instance, WNDPROC window, WNDPROC control) {
     RegisterClassExA(&windowClass);
 }
 
+// Nothing may unwind through the system's code that calls a window
+// procedure: a handler that fails leaves the message handled as far as it
+// got, and the program goes on.
+template <typename Procedure>
+LRESULT Guarded(Procedure procedure) {
+    try {
+        return procedure();
+    } catch (...) {
+        return 0;
+    }
+}
+
 }  // namespace
 
 FaderWindow::FaderWindow() {
@@ -58,14 +70,14 @@ FaderWindow::FaderWindow() {
                               outer.bottom - outer.top, nullptr, nullptr, instance, this);
 
     // The background, stretched over Image5, and the picture of the preview box.
-    texture_ = MakeBlueTexture(innerWidth, innerHeight);
+    texture_ = platform::win32::ScopedGdiObject(MakeBlueTexture(innerWidth, innerHeight));
     previewBox_.window = CreateWindowExA(0, kControlClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
                                          window_, nullptr, instance, nullptr);
     SetWindowLongPtrA(previewBox_.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&previewBox_));
     // The box is cut off at the window's edge, so the inner area bounds what it shows.
     preview_ = std::make_unique<platform::win32::DrawingSurface>(previewBox_.window, innerWidth,
                                                                  innerHeight);
-    preview_->SetPicture(texture_);
+    preview_->SetPicture(Texture());
     previewBox_.paint = [this](HDC target, const RECT&) { preview_->Paint(target); };
 }
 
@@ -74,7 +86,6 @@ FaderWindow::~FaderWindow() {
         DestroyWindow(window_);
     }
     preview_.reset();
-    DeleteObject(texture_);
 }
 
 RECT FaderWindow::Place(const ui::Bounds& bounds) const {
@@ -109,9 +120,9 @@ void FaderWindow::AddPicture(const ui::PictureButton& picture, void (ui::Fader::
     Control& control = AddControl(picture.bounds, picture.word);
     control.paint = [this, &picture, logo](HDC target, const RECT& area) {
         if (logo) {
-            DrawLogoPicture(target, area, texture_, picture.word);
+            DrawLogoPicture(target, area, Texture(), picture.word);
         } else {
-            DrawWordPicture(target, area, texture_, picture.word);
+            DrawWordPicture(target, area, Texture(), picture.word);
         }
     };
     control.click = [this, handler] { Call(handler); };
@@ -128,9 +139,9 @@ void FaderWindow::AddScrollBar() {
 }
 
 void FaderWindow::PaintLabel(HDC target, const RECT& area, const ui::Label& label) const {
-    HBRUSH back = CreateSolidBrush(static_cast<COLORREF>(label.backColor) & 0xFFFFFF);
-    FillRect(target, &area, back);
-    DeleteObject(back);
+    const platform::win32::ScopedGdiObject back(
+        CreateSolidBrush(static_cast<COLORREF>(label.backColor) & 0xFFFFFF));
+    FillRect(target, &area, static_cast<HBRUSH>(back.get()));
     RECT edge = area;
     DrawEdge(target, &edge, BDR_SUNKENOUTER, BF_RECT);
     const HGDIOBJ original = SelectObject(target, GetStockObject(DEFAULT_GUI_FONT));
@@ -253,7 +264,7 @@ LRESULT FaderWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (fader_ != nullptr) {
                 area = Place(fader_->Image5.bounds);
             }
-            StretchTexture(reinterpret_cast<HDC>(wParam), area, texture_);
+            StretchTexture(reinterpret_cast<HDC>(wParam), area, Texture());
             return 1;
         }
         case WM_HSCROLL:
@@ -284,21 +295,27 @@ LRESULT FaderWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK FaderWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<FaderWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<FaderWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (self == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    return self->Handle(message, wParam, lParam);
+    return Guarded([&] {
+        if (message == WM_NCCREATE) {
+            auto* self =
+                static_cast<FaderWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+            self->window_ = window;
+            SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        }
+        auto* self = reinterpret_cast<FaderWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (self == nullptr) {
+            return DefWindowProcA(window, message, wParam, lParam);
+        }
+        return self->Handle(message, wParam, lParam);
+    });
 }
 
 LRESULT CALLBACK FaderWindow::ControlProcedure(HWND window, UINT message, WPARAM wParam,
                                                LPARAM lParam) {
+    return Guarded([&] { return HandleControl(window, message, wParam, lParam); });
+}
+
+LRESULT FaderWindow::HandleControl(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* control = reinterpret_cast<Control*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     switch (message) {
         case WM_PAINT: {

@@ -6,6 +6,7 @@
 
 #include "platform/subclass_control.h"
 #include "platform/win32/drawing_surface.h"
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/windows_api.h"
 #include "ui/fader.h"
 
@@ -49,6 +50,7 @@ class FaderWindow {
                                             LPARAM lParam);
     static LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam);
+    static LRESULT HandleControl(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     // Twips turned into pixels at the system's DPI.
@@ -69,7 +71,9 @@ class FaderWindow {
     HWND window_ = nullptr;
     int dpiX_ = 96;
     int dpiY_ = 96;
-    HBITMAP texture_ = nullptr;
+    HBITMAP Texture() const { return static_cast<HBITMAP>(texture_.get()); }
+
+    platform::win32::ScopedGdiObject texture_;
     Control previewBox_;
     std::unique_ptr<platform::win32::DrawingSurface> preview_;
     std::vector<std::unique_ptr<Control>> controls_;

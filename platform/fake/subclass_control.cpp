@@ -1,5 +1,7 @@
 #include "platform/fake/subclass_control.h"
 
+#include <utility>
+
 namespace platform::fake {
 
 AttachFailure SubclassControl::Attach(WindowHandle window) {
@@ -17,12 +19,40 @@ AttachFailure SubclassControl::Attach(WindowHandle window) {
     window_ = window;
     ++attachments_;
     observer_ = desktop_.AddObserver(window, [this](WindowHandle target, const Message& message) {
-        if (message.id == kWmChar && handler_) {
-            handler_(target, message.id, static_cast<std::int32_t>(message.wParam),
-                     static_cast<std::int32_t>(message.lParam));
+        if (message.id == kWmChar) {
+            Report(target, message.id, message.wParam, message.lParam);
         }
     });
     return AttachFailure::kNone;
+}
+
+void SubclassControl::Report(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                             std::intptr_t lParam) {
+    if (!handler_) {
+        return;
+    }
+    std::vector<std::string> texts;
+    {
+        // Reports nest when a handler lets events run: each keeps its own texts.
+        struct Restore {
+            std::vector<std::string>*& current;
+            std::vector<std::string>* outer;
+            ~Restore() { current = outer; }
+        } restore{texts_, std::exchange(texts_, &texts)};
+        handler_(window, message, static_cast<std::int32_t>(wParam),
+                 static_cast<std::int32_t>(lParam));
+    }
+    if (waiting_) {
+        for (const std::string& text : texts) {
+            desktop_.SendText(window, kWmSetText, 0, text);
+        }
+    }
+}
+
+void SubclassControl::SetText(WindowHandle window, std::string_view text) {
+    if (texts_ != nullptr && window != 0 && window == window_) {
+        texts_->emplace_back(text);
+    }
 }
 
 }  // namespace platform::fake

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/fake/desktop.h"
 #include "platform/subclass_control.h"
@@ -9,7 +11,9 @@ namespace platform::fake {
 
 // The subclassing control on the fake desktop. Like the real one it reports
 // the attached window's character messages (WM_CHAR), before the window
-// handles them: one report for each Enter a person types.
+// handles them: one report for each Enter a person types; and the texts the
+// handler sets reach the window once the handler returns, if the window
+// still waits for it.
 class SubclassControl : public platform::SubclassControl {
   public:
     explicit SubclassControl(Desktop& desktop) : desktop_(desktop) {}
@@ -21,11 +25,17 @@ class SubclassControl : public platform::SubclassControl {
     AttachFailure CheckAttach(WindowHandle) override { return failure_; }
     WindowHandle Attached() const override { return window_; }
     void SetHandler(Handler handler) override { handler_ = std::move(handler); }
-    bool Waiting() const override { return waiting_; }
+    void SetText(WindowHandle window, std::string_view text) override;
+
+    // Reports a message of the attached window as the control reports its
+    // characters: the handler runs, then the texts it set are written.
+    void Report(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                std::intptr_t lParam);
 
     // Makes every attachment fail for the reason given.
     void FailWith(AttachFailure failure) { failure_ = failure; }
-    // Makes the window go on without the handler: reports come too late.
+    // Makes the window go on without the handler: reports come too late,
+    // and the texts they set are not written.
     void StopWaiting() { waiting_ = false; }
 
     // How many times a window was attached, for tests of re-attaching.
@@ -39,6 +49,8 @@ class SubclassControl : public platform::SubclassControl {
     int attachments_ = 0;
     AttachFailure failure_ = AttachFailure::kNone;
     bool waiting_ = true;
+    // The texts set for the report the handler runs for, null outside one.
+    std::vector<std::string>* texts_ = nullptr;
 };
 
 }  // namespace platform::fake

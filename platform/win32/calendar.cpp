@@ -7,8 +7,10 @@ namespace platform::win32 {
 
 std::string Calendar::TodayShortDate() {
     char text[80] = {};
-    const int written =
-        GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, text, sizeof text);
+    // Written in the system's code page, the one it is read back from: the
+    // user's own may differ (a Greek date on a Western system).
+    const int written = GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE | LOCALE_USE_CP_ACP,
+                                       nullptr, nullptr, text, sizeof text);
     return written > 0 ? FromSystemCodePage(text) : std::string();
 }
 

@@ -4,7 +4,7 @@
 
 namespace platform::win32 {
 
-// CreateProcessA with the path as the program's file name and no command
+// CreateProcessW with the path as the program's file name and no command
 // line to parse, so the path cannot name anything but the program it starts.
 class ProgramStarter : public platform::ProgramStarter {
   public:

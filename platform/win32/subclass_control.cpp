@@ -1,7 +1,10 @@
 #include "platform/win32/subclass_control.h"
 
-#include <string>
+#include <stdexcept>
+#include <utility>
 
+#include "platform/win32/private_mapping.h"
+#include "platform/win32/system_code_page.h"
 #include "platform/win32/timeline.h"
 #include "platform/win32/window_manager.h"
 
@@ -9,122 +12,220 @@ namespace platform::win32 {
 
 namespace {
 
-// fader_hook.dll from the program's own folder: the client loads the hook
-// from the same path, so it must be a full one.
-HMODULE LoadHookModule() {
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) {
-        return nullptr;
+// The program's own path, however long.
+std::wstring OwnPath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) {
+            return {};
+        }
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
     }
-    std::string file(path, length);
-    file.erase(file.find_last_of("\\/") + 1);
-    file += hook::kHookDllName;
-    return LoadLibraryA(file.c_str());
 }
 
-bool RegisterSinkClass(HINSTANCE instance, WNDPROC procedure) {
+// fader_hook.dll from the program's own folder: the client loads the hook
+// from the same path, so it must be a full one.
+ScopedModule LoadHookModule(AttachFailure& failure) {
+    std::wstring file = OwnPath();
+    file.erase(file.find_last_of(L"\\/") + 1);
+    file += hook::kHookDllName;
+    ScopedModule module(LoadLibraryW(file.c_str()));
+    if (!module) {
+        failure = GetLastError() == ERROR_BAD_EXE_FORMAT ? AttachFailure::kHookWrongBitness
+                                                         : AttachFailure::kHookMissing;
+    }
+    return module;
+}
+
+void RegisterSinkClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     windowClass.lpszClassName = hook::kSinkClass;
+    // Room for the number that names the sink's block.
+    windowClass.cbWndExtra = sizeof(LONG);
     // A second control in the same program finds the class in place.
-    return RegisterClassExA(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    if (RegisterClassExA(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+        throw std::runtime_error("Windows did not let Tidewell Fader make its hidden window.");
+    }
 }
+
+// Numbers the controls of this program, so each block has a name of its own.
+volatile LONG controls = 0;
+
+// The integrity level of a process: the last part of its level's SID.
+std::optional<DWORD> IntegrityOf(HANDLE process) {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(process, TOKEN_QUERY, &token)) {
+        return std::nullopt;
+    }
+    const ScopedHandle owned(token);
+    DWORD size = 0;
+    GetTokenInformation(token, TokenIntegrityLevel, nullptr, 0, &size);
+    std::vector<BYTE> label(size);
+    if (size == 0 || !GetTokenInformation(token, TokenIntegrityLevel, label.data(), size, &size)) {
+        return std::nullopt;
+    }
+    const PSID sid = reinterpret_cast<TOKEN_MANDATORY_LABEL*>(label.data())->Label.Sid;
+    const UCHAR parts = *GetSidSubAuthorityCount(sid);
+    if (parts == 0) {
+        return std::nullopt;
+    }
+    return *GetSidSubAuthority(sid, parts - 1u);
+}
+
+// Whether a process is 64-bit; none when it cannot be told. IsWow64Process2
+// also knows the system's own machine; where the system lacks it a process
+// not under WOW64 is as wide as the system.
+std::optional<bool> Is64Bit(HANDLE process) {
+    using IsWow64Process2Call = BOOL(WINAPI*)(HANDLE, USHORT*, USHORT*);
+    const auto isWow64Process2 = reinterpret_cast<IsWow64Process2Call>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "IsWow64Process2")));
+    if (isWow64Process2 != nullptr) {
+        USHORT processMachine = 0;
+        USHORT nativeMachine = 0;
+        if (!isWow64Process2(process, &processMachine, &nativeMachine)) {
+            return std::nullopt;
+        }
+        if (processMachine != IMAGE_FILE_MACHINE_UNKNOWN) {
+            return false;  // under WOW64: a 32-bit program on a 64-bit system
+        }
+        return nativeMachine == IMAGE_FILE_MACHINE_AMD64 ||
+               nativeMachine == IMAGE_FILE_MACHINE_ARM64;
+    }
+    BOOL wow = FALSE;
+    if (!IsWow64Process(process, &wow)) {
+        return std::nullopt;
+    }
+    if (wow) {
+        return false;
+    }
+    BOOL ownWow = FALSE;
+    if (sizeof(void*) == 8) {
+        return true;
+    }
+    if (!IsWow64Process(GetCurrentProcess(), &ownWow)) {
+        return std::nullopt;
+    }
+    return ownWow != FALSE;
+}
+
+// Restores the texts of an outer report when a nested one ends, however it ends.
+class ReportTexts {
+  public:
+    ReportTexts(std::vector<std::string>*& current, std::vector<std::string>& texts)
+        : current_(current), outer_(std::exchange(current, &texts)) {}
+    ~ReportTexts() { current_ = outer_; }
+    ReportTexts(const ReportTexts&) = delete;
+    ReportTexts& operator=(const ReportTexts&) = delete;
+
+  private:
+    std::vector<std::string>*& current_;
+    std::vector<std::string>* outer_;
+};
 
 }  // namespace
 
+AttachFailure CompareRights(std::optional<DWORD> own, std::optional<DWORD> client) {
+    if (!own) {
+        return AttachFailure::kNone;  // a system without integrity levels
+    }
+    if (!client || *client > *own) {
+        return AttachFailure::kClientElevated;
+    }
+    return *client < *own ? AttachFailure::kFaderElevated : AttachFailure::kNone;
+}
+
+AttachFailure CompareBitness(bool own64, std::optional<bool> client64) {
+    if (!client64) {
+        return AttachFailure::kClientBitnessUnknown;
+    }
+    if (own64 == *client64) {
+        return AttachFailure::kNone;
+    }
+    return own64 ? AttachFailure::kClientIs32Bit : AttachFailure::kClientIs64Bit;
+}
+
 SubclassControl::SubclassControl() {
-    hookModule_ = LoadHookModule();
-    if (hookModule_ != nullptr) {
+    hookModule_ = LoadHookModule(hookFailure_);
+    if (hookModule_) {
         hookProcedure_ = reinterpret_cast<HOOKPROC>(
-            reinterpret_cast<void*>(GetProcAddress(hookModule_, hook::kHookProcedureName)));
+            reinterpret_cast<void*>(GetProcAddress(hookModule_.get(), hook::kHookProcedureName)));
+        if (hookProcedure_ == nullptr) {
+            hookFailure_ = AttachFailure::kHookMissing;
+        }
     }
     const HINSTANCE instance = GetModuleHandleA(nullptr);
-    if (!RegisterSinkClass(instance, SinkProcedure)) {
-        return;
+    RegisterSinkClass(instance, SinkProcedure);
+
+    const auto number = static_cast<DWORD>(InterlockedIncrement(&controls));
+    mapping_ = CreatePrivateMapping(hook::ShareNameOf(GetCurrentProcessId(), number).text,
+                                    sizeof(hook::Share));
+    if (!mapping_) {
+        throw std::runtime_error(
+            GetLastError() == ERROR_ALREADY_EXISTS
+                ? "Another program holds the name of the memory Tidewell Fader shares with the "
+                  "chat client, so it cannot watch the chat room safely. Close the other "
+                  "program, or restart Windows, then start Tidewell Fader again."
+                : "Windows did not give Tidewell Fader the memory it shares with the chat "
+                  "client.");
     }
-    sink_ = CreateWindowExA(0, hook::kSinkClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance,
-                            nullptr);
-    if (sink_ == nullptr) {
-        return;
+    share_ = ScopedView<hook::Share>(
+        MapViewOfFile(mapping_.get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(hook::Share)));
+    sink_ = ScopedWindow(CreateWindowExA(0, hook::kSinkClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                         nullptr, instance, nullptr));
+    if (!share_ || !sink_) {
+        throw std::runtime_error(
+            "Windows did not give Tidewell Fader the hidden window and memory it needs to watch "
+            "the chat room.");
     }
-    SetWindowLongPtrA(sink_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    mapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                  sizeof(hook::Share), hook::ShareNameOf(sink_).text);
-    if (mapping_ != nullptr) {
-        share_ = static_cast<hook::Share*>(
-            MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, sizeof(hook::Share)));
-    }
-    if (share_ != nullptr) {
-        InterlockedExchange(&share_->box, 0);
-        InterlockedExchange(&share_->sink, HandleToLong(sink_));
-    }
+    SetWindowLongW(sink_.get(), hook::kSinkNumberOffset, static_cast<LONG>(number));
+    SetWindowLongPtrA(sink_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    hook::Share& share = *share_.get();
+    share.version = hook::kShareVersion;
+    share.size = sizeof(hook::Share);
+    share.owner = GetCurrentProcessId();
+    share.sink = HandleToLong(sink_.get());
+    // Last: a hook that finds the block before it is complete passes it by.
+    InterlockedExchange(reinterpret_cast<volatile LONG*>(&share.magic),
+                        static_cast<LONG>(hook::kShareMagic));
 }
 
 SubclassControl::~SubclassControl() {
     Detach();
-    if (share_ != nullptr) {
-        UnmapViewOfFile(share_);
-    }
-    if (mapping_ != nullptr) {
-        CloseHandle(mapping_);
-    }
-    if (sink_ != nullptr) {
-        DestroyWindow(sink_);
-    }
-    if (hookModule_ != nullptr) {
-        FreeLibrary(hookModule_);
-    }
-}
-
-bool SubclassControl::Ready() const {
-    return hookProcedure_ != nullptr && share_ != nullptr;
-}
-
-// What keeps the hook from the window's thread before it is tried: the DLL
-// or its shared block missing, or a program of the other bitness.
-AttachFailure SubclassControl::Obstacle(HWND target) const {
-    if (hookProcedure_ == nullptr) {
-        return AttachFailure::kHookMissing;
-    }
-    if (share_ == nullptr) {
-        return AttachFailure::kRefused;
-    }
-    DWORD processId = 0;
-    GetWindowThreadProcessId(target, &processId);
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
-    if (process == nullptr) {
-        return AttachFailure::kNone;  // bitness unknown: the hook's placing tells
-    }
-    // A 32-bit program on 64-bit Windows runs under WOW64.
-    BOOL clientWow = FALSE;
-    BOOL ownWow = FALSE;
-    const bool known =
-        IsWow64Process(process, &clientWow) && IsWow64Process(GetCurrentProcess(), &ownWow);
-    CloseHandle(process);
-    if (!known) {
-        return AttachFailure::kNone;
-    }
-    constexpr bool kOwn64 = sizeof(void*) == 8;
-    if (kOwn64 && clientWow) {
-        return AttachFailure::kClientIs32Bit;
-    }
-    if (!kOwn64 && ownWow && !clientWow) {
-        return AttachFailure::kClientIs64Bit;
-    }
-    return AttachFailure::kNone;
+    // The sink must not call into a control that has gone.
+    SetWindowLongPtrA(sink_.get(), GWLP_USERDATA, 0);
 }
 
 // What ends an attachment before the hook is tried: no window, which is
 // no failure, or an obstacle. Nothing when the hook may be tried.
 std::optional<AttachFailure> SubclassControl::Refusal(WindowHandle window) const {
-    if (window == 0 || !IsWindow(ToHwnd(window))) {
+    const HWND target = ToHwnd(window);
+    if (window == 0 || !IsWindow(target)) {
         return AttachFailure::kNone;
     }
-    if (const AttachFailure failure = Obstacle(ToHwnd(window)); failure != AttachFailure::kNone) {
-        return failure;
+    if (hookFailure_ != AttachFailure::kNone) {
+        return hookFailure_;
+    }
+    DWORD processId = 0;
+    GetWindowThreadProcessId(target, &processId);
+    const ScopedHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+    const AttachFailure rights = CompareRights(IntegrityOf(GetCurrentProcess()),
+                                               process ? IntegrityOf(process.get()) : std::nullopt);
+    if (rights != AttachFailure::kNone) {
+        return rights;
+    }
+    const AttachFailure bitness =
+        CompareBitness(sizeof(void*) == 8, process ? Is64Bit(process.get()) : std::nullopt);
+    if (bitness != AttachFailure::kNone) {
+        return bitness;
     }
     return std::nullopt;
 }
@@ -135,13 +236,9 @@ AttachFailure SubclassControl::CheckAttach(WindowHandle window) {
     }
     // Only placing the hook shows whether the system allows it; the block
     // does not name the window, so the hook reports nothing meanwhile.
-    HHOOK trial = SetWindowsHookExA(WH_GETMESSAGE, hookProcedure_, hookModule_,
-                                    GetWindowThreadProcessId(ToHwnd(window), nullptr));
-    if (trial == nullptr) {
-        return AttachFailure::kRefused;
-    }
-    UnhookWindowsHookEx(trial);
-    return AttachFailure::kNone;
+    const ScopedHook trial(SetWindowsHookExW(WH_GETMESSAGE, hookProcedure_, hookModule_.get(),
+                                             GetWindowThreadProcessId(ToHwnd(window), nullptr)));
+    return trial ? AttachFailure::kNone : AttachFailure::kRefused;
 }
 
 AttachFailure SubclassControl::Attach(WindowHandle window) {
@@ -150,13 +247,14 @@ AttachFailure SubclassControl::Attach(WindowHandle window) {
         return *refusal;
     }
     const DWORD thread = GetWindowThreadProcessId(ToHwnd(window), nullptr);
+    hook::Share& share = *share_.get();
     // The block names the box before the hook exists, so the first key the
     // hook sees is already reported.
-    InterlockedExchange(&share_->box, static_cast<LONG>(window));
-    InterlockedIncrement(&share_->generation);
-    hook_ = SetWindowsHookExA(WH_GETMESSAGE, hookProcedure_, hookModule_, thread);
-    if (hook_ == nullptr) {
-        InterlockedExchange(&share_->box, 0);
+    InterlockedExchange(&share.box, static_cast<LONG>(window));
+    InterlockedIncrement(&share.generation);
+    hook_ = ScopedHook(SetWindowsHookExW(WH_GETMESSAGE, hookProcedure_, hookModule_.get(), thread));
+    if (!hook_) {
+        InterlockedExchange(&share.box, 0);
         return AttachFailure::kRefused;
     }
     window_ = window;
@@ -164,20 +262,65 @@ AttachFailure SubclassControl::Attach(WindowHandle window) {
     return AttachFailure::kNone;
 }
 
-bool SubclassControl::Waiting() const {
-    return report_ != 0 && share_ != nullptr && share_->waiting == report_;
-}
-
 void SubclassControl::Detach() {
-    if (share_ != nullptr) {
-        InterlockedExchange(&share_->box, 0);
-    }
-    if (hook_ != nullptr) {
-        UnhookWindowsHookEx(hook_);
-        hook_ = nullptr;
-    }
+    InterlockedExchange(&share_->box, 0);
+    hook_.reset();
     window_ = 0;
     thread_ = 0;
+}
+
+void SubclassControl::SetText(WindowHandle window, std::string_view text) {
+    if (texts_ != nullptr && window != 0 && window == window_) {
+        texts_->push_back(ToSystemCodePage(text));
+    }
+}
+
+// Puts the report's texts into the block for the hook, if the client still
+// waits for the report. Texts that do not fit are not handed back at all:
+// the box keeps the line as typed.
+bool SubclassControl::HandBack(LONG report, const std::vector<std::string>& texts) {
+    hook::Share& share = *share_.get();
+    InterlockedExchange(&share.written, 0);
+    std::size_t bytes = 0;
+    for (const std::string& text : texts) {
+        bytes += text.size() + 1;
+    }
+    if (texts.empty() || texts.size() > hook::kMaxWrites || bytes > hook::kTextRoom ||
+        share.waiting != report) {
+        return false;
+    }
+    char* at = share.texts;
+    for (const std::string& text : texts) {
+        at = std::copy(text.begin(), text.end(), at);
+        *at++ = '\0';
+    }
+    share.writes = static_cast<DWORD>(texts.size());
+    share.textBytes = static_cast<DWORD>(bytes);
+    InterlockedExchange(&share.written, report);
+    return true;
+}
+
+LRESULT SubclassControl::Hear(WPARAM character, LONG report) {
+    // A report the client no longer waits for (it went on without this
+    // fader, or the control let go of the window meanwhile) is dropped.
+    if (window_ == 0 || !handler_ || report <= 0 || share_->waiting != report) {
+        return 0;
+    }
+    // A copy: the handler may hand the control a new one while it runs.
+    const Handler handler = handler_;
+    timeline::Record(timeline::Stage::kReportHeard, static_cast<LONG>(character));
+    // The window's thread is waiting for this report, so it answers the
+    // handler's messages to the box even if it left one unanswered before.
+    ThreadAnswers(thread_);
+    // A handler that lets events run may hear a later report before it
+    // returns, once the client has given up on this one: each keeps its own texts.
+    std::vector<std::string> texts;
+    {
+        const ReportTexts current(texts_, texts);
+        handler(window_, WM_CHAR, static_cast<std::int32_t>(character), share_->keyData);
+    }
+    timeline::Record(timeline::Stage::kReportDone);
+    return HandBack(report, texts) ? report : 0;
 }
 
 LRESULT CALLBACK SubclassControl::SinkProcedure(HWND sink, UINT message, WPARAM wParam,
@@ -185,23 +328,14 @@ LRESULT CALLBACK SubclassControl::SinkProcedure(HWND sink, UINT message, WPARAM 
     if (message != hook::kReportMessage) {
         return DefWindowProcA(sink, message, wParam, lParam);
     }
-    auto* control = reinterpret_cast<SubclassControl*>(GetWindowLongPtrA(sink, GWLP_USERDATA));
-    // A report that was on its way while the control let go of the window is dropped.
-    if (control != nullptr && control->window_ != 0 && control->handler_) {
-        // A copy: the handler may hand the control a new one while it runs.
-        const Handler handler = control->handler_;
-        timeline::Record(timeline::Stage::kReportHeard, static_cast<LONG>(wParam));
-        // The window's thread is waiting for this report, so it answers the
-        // handler's messages to the box even if it left one unanswered before.
-        ThreadAnswers(control->thread_);
-        // Reports do not nest: the client waits for one at a time.
-        control->report_ = control->share_->waiting;
-        handler(control->window_, WM_CHAR, static_cast<std::int32_t>(wParam),
-                static_cast<std::int32_t>(lParam));
-        control->report_ = 0;
-        timeline::Record(timeline::Stage::kReportDone);
+    // Nothing may unwind through the system's code: a handler that fails
+    // answers without texts, and the client sends the line as typed.
+    try {
+        auto* control = reinterpret_cast<SubclassControl*>(GetWindowLongPtrA(sink, GWLP_USERDATA));
+        return control != nullptr ? control->Hear(wParam, static_cast<LONG>(lParam)) : 0;
+    } catch (...) {
+        return 0;
     }
-    return 0;
 }
 
 }  // namespace platform::win32

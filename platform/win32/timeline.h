@@ -6,15 +6,21 @@
 // goes. The performance counter is system-wide, so the marks of different
 // processes compare directly.
 //
-// A test opens the block (named kBlockName) before it starts the programs;
-// each program joins it once at its start if it exists. A program that found no
-// block pays one test of a pointer per mark. The marks are kept in the block
-// in the order they were taken and read by the test once the line has
-// arrived, so nothing is written or sent while the line travels.
+// Marks exist only when a test asks for them: it makes the block under a
+// name that ends in a secret of its own (32 random hex digits) and hands the
+// secret to the programs it starts in the environment variable
+// kSecretVariable. No other program can make the block first, since none
+// knows the name, and a program started without the variable never looks
+// for one. A program joins once at its start; one that joined nothing pays
+// one test of a pointer per mark. The marks are kept in the block in the
+// order they were taken and read by the test once the line has arrived, so
+// nothing is written or sent while the line travels.
 //
 // Header-only and plain Win32, so that the hook DLL can use it inside the
 // client without a C++ runtime of its own.
 #include "platform/win32/windows_api.h"
+
+#include <cwchar>
 
 namespace platform::win32::timeline {
 
@@ -29,6 +35,7 @@ enum class Stage : LONG {
     kSendEnd,           // fader: that message has been answered (detail: message)
     kReportDone,        // fader: the report's handler has returned
     kReportAnswered,    // client: the hook has the fader's answer
+    kTextsWritten,      // client: the hook has written the fader's texts into the box
     kBoxEnter,          // client: the input box handles Enter
     kRoomWrites,        // client: the room writes the line out
     kLineRead,          // driver: the line has been read from the client
@@ -42,30 +49,80 @@ struct Mark {
     LONG unused;
 };
 
-inline constexpr LONG kCapacity = 4096;
+inline constexpr ULONG kCapacity = 4096;
+inline constexpr DWORD kMagic = 0x4C465754;  // "TWFL"
+inline constexpr DWORD kVersion = 1;
 
 struct Block {
+    DWORD magic;
+    DWORD version;
+    DWORD size;           // sizeof(Block)
     volatile LONG count;  // marks taken, including those past the capacity
-    LONG unused;
     Mark marks[kCapacity];
 };
 
-inline constexpr const char* kBlockName = "Local\\TidewellFaderTimeline";
+inline constexpr const wchar_t* kSecretVariable = L"TIDEWELL_FADER_TIMELINE";
+inline constexpr DWORD kSecretLength = 32;
+
+struct BlockName {
+    wchar_t text[80];
+};
+
+// The block's name for a secret; false unless the secret is 32 hex digits.
+inline bool NameOf(const wchar_t* secret, BlockName& name) {
+    if (std::wcslen(secret) != kSecretLength ||
+        std::wcsspn(secret, L"0123456789abcdefABCDEF") != kSecretLength) {
+        return false;
+    }
+    std::swprintf(name.text, sizeof name.text / sizeof name.text[0],
+                  L"Local\\TidewellFaderTimeline.%ls", secret);
+    return true;
+}
 
 // This module's view of the block; null while the module takes no marks.
 inline Block* joined = nullptr;
 
-inline Block* Map(HANDLE mapping) {
-    return mapping == nullptr ? nullptr
-                              : static_cast<Block*>(MapViewOfFile(
-                                    mapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(Block)));
+// Takes marks from now on if the program was started by a test that made
+// the block, and the block is laid out as this version lays it out.
+inline void Join() {
+    wchar_t secret[kSecretLength + 2] = {};
+    BlockName name;
+    if (joined != nullptr ||
+        GetEnvironmentVariableW(kSecretVariable, secret, kSecretLength + 2) != kSecretLength ||
+        !NameOf(secret, name)) {
+        return;
+    }
+    HANDLE mapping = OpenFileMappingW(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, name.text);
+    if (mapping == nullptr) {
+        return;
+    }
+    // Fails when the block is smaller than a Block; the view keeps the block alive.
+    void* view = MapViewOfFile(mapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(Block));
+    CloseHandle(mapping);
+    auto* block = static_cast<Block*>(view);
+    if (block != nullptr &&
+        (block->magic != kMagic || block->version != kVersion || block->size != sizeof(Block))) {
+        UnmapViewOfFile(view);
+        block = nullptr;
+    }
+    joined = block;
 }
 
-// Takes marks from now on if a test has opened the block. The mapping stays
-// open for the rest of the process.
-inline void Join() {
-    joined = Map(OpenFileMappingA(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, kBlockName));
+inline void Leave() {
+    if (joined != nullptr) {
+        UnmapViewOfFile(joined);
+        joined = nullptr;
+    }
 }
+
+// Joins for the life of a program's main function.
+class Joined {
+  public:
+    Joined() { Join(); }
+    ~Joined() { Leave(); }
+    Joined(const Joined&) = delete;
+    Joined& operator=(const Joined&) = delete;
+};
 
 inline void Record(Stage stage, LONG detail = 0) {
     if (joined == nullptr) {
@@ -73,7 +130,8 @@ inline void Record(Stage stage, LONG detail = 0) {
     }
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
-    const LONG index = InterlockedIncrement(&joined->count) - 1;
+    // Unsigned, so that whatever the count says, no mark lands outside the block.
+    const ULONG index = static_cast<ULONG>(InterlockedIncrement(&joined->count)) - 1u;
     if (index < kCapacity) {
         joined->marks[index] = {now.QuadPart, GetCurrentProcessId(), stage, detail, 0};
     }

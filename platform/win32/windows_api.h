@@ -15,7 +15,7 @@
 // - subclass_control.h: SubclassControl over the hook DLL, which reports the
 //   watched box's keys from the client's thread;
 // - process_memory.h: ProcessMemory over OpenProcess and ReadProcessMemory;
-// - program_starter.h: ProgramStarter over CreateProcessA;
+// - program_starter.h: ProgramStarter over CreateProcessW;
 // - calendar.h: Calendar over GetDateFormatA;
 // - rich_text_control.h: RichTextControl over a RichEdit of the system's rich
 //   edit library, in UTF-16;
@@ -23,7 +23,9 @@
 // - number_control.h: NumberControl over a scroll bar's, a trackbar's or an
 //   up-down control's position;
 // - form_canvas.h: FormCanvas over a window's device context;
-// - terminal.cpp: the console's ANSI colors.
+// - terminal.cpp: the console's ANSI colors;
+// - scoped_handle.h: owners of handles, views, hooks, windows and GDI objects;
+// - private_mapping.h: shared memory only the current user may open.
 //
 // Each interface also has an in-memory version in platform/fake/.
 #ifndef NOMINMAX

@@ -16,7 +16,7 @@
 #include "standin/win32/stand_in_client.h"
 
 int main(int argc, char** argv) {
-    platform::win32::timeline::Join();
+    const platform::win32::timeline::Joined timeline;
     standin::win32::StandInClient::Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];

@@ -10,6 +10,7 @@
 
 #include "platform/win32/timeline.h"
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/e2e/timeline_block.h"
 
 namespace e2e {
 namespace {
@@ -50,9 +51,10 @@ struct Stretch {
 
 using Trip = std::vector<Stretch>;
 
-// A line the fader rewrites: the hook's report, the interceptor's three
-// lookups of the input box, its read, its fade and its two writes, the
-// answer back, and the client's own handling of Enter.
+// A line the fader rewrites: the hook's report, the interceptor's lookup
+// of the input box, its read, its fade and its two more lookups, the answer
+// back with the new texts, the hook's writing them into the box, and the
+// client's own handling of Enter.
 const Trip kFadedTrip = {
     {"Enter reaches the hook", Stage::kHookSaw, kEnterKey},
     {"hook finds the fader", Stage::kReportSent, kAny},
@@ -60,11 +62,9 @@ const Trip kFadedTrip = {
     {"lookup 1", Stage::kSendStart, kAny},
     {"read (length, text)", Stage::kSendEnd, WM_GETTEXT},
     {"fade", Stage::kLookup, kAny},
-    {"lookup 2", Stage::kSendStart, WM_SETTEXT},
-    {"write empty text", Stage::kSendEnd, WM_SETTEXT},
-    {"lookup 3", Stage::kSendStart, WM_SETTEXT},
-    {"write faded text", Stage::kSendEnd, WM_SETTEXT},
+    {"lookups 2 and 3", Stage::kReportDone, kAny},
     {"answer reaches the hook", Stage::kReportAnswered, kAny},
+    {"hook writes the box", Stage::kTextsWritten, kAny},
     {"box takes Enter", Stage::kBoxEnter, kAny},
     {"box hands the line on", Stage::kRoomWrites, kAny},
     {"room writes, test reads", Stage::kLineRead, kAny},
@@ -103,31 +103,12 @@ std::optional<std::vector<double>> Stretches(const std::vector<timeline::Mark>& 
     return milliseconds;
 }
 
-// The block the programs mark the trips in, open for the tests of this file.
-class TimelineBlock {
+// The block, with what the tests of this file read from it.
+class MarkedBlock : public TimelineBlock {
   public:
-    TimelineBlock() {
-        mapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                      sizeof(timeline::Block), timeline::kBlockName);
-        timeline::joined = timeline::Map(mapping_);
-    }
-    ~TimelineBlock() {
-        if (timeline::joined != nullptr) {
-            UnmapViewOfFile(timeline::joined);
-            timeline::joined = nullptr;
-        }
-        if (mapping_ != nullptr) {
-            CloseHandle(mapping_);
-        }
-    }
-    TimelineBlock(const TimelineBlock&) = delete;
-    TimelineBlock& operator=(const TimelineBlock&) = delete;
-
-    timeline::Block* block() const { return timeline::joined; }
-
     void Clear() const {
         timeline::Block& marks = *block();
-        const LONG used = std::min<LONG>(LONG{marks.count}, timeline::kCapacity);
+        const ULONG used = std::min(static_cast<ULONG>(marks.count), timeline::kCapacity);
         std::fill_n(marks.marks, used, timeline::Mark{});
         InterlockedExchange(&marks.count, 0);
     }
@@ -135,9 +116,9 @@ class TimelineBlock {
     // The marks taken by the given processes since the last Clear, by time.
     std::vector<timeline::Mark> MarksOf(const std::vector<DWORD>& processes) const {
         const timeline::Block& marks = *block();
-        const LONG used = std::min<LONG>(LONG{marks.count}, timeline::kCapacity);
+        const ULONG used = std::min(static_cast<ULONG>(marks.count), timeline::kCapacity);
         std::vector<timeline::Mark> taken;
-        for (LONG i = 0; i < used; ++i) {
+        for (ULONG i = 0; i < used; ++i) {
             if (std::find(processes.begin(), processes.end(), marks.marks[i].process) !=
                 processes.end()) {
                 taken.push_back(marks.marks[i]);
@@ -147,9 +128,6 @@ class TimelineBlock {
                          [](const auto& a, const auto& b) { return a.at < b.at; });
         return taken;
     }
-
-  private:
-    HANDLE mapping_ = nullptr;
 };
 
 DWORD ProcessOf(HWND window) {
@@ -171,7 +149,7 @@ struct Trips {
 class Latency : public EndToEnd {
   protected:
     // Before the fixture starts the programs, so that they join the block.
-    static void SetUpTestSuite() { block_ = new TimelineBlock; }
+    static void SetUpTestSuite() { block_ = new MarkedBlock; }
     static void TearDownTestSuite() {
         delete block_;
         block_ = nullptr;
@@ -227,10 +205,10 @@ class Latency : public EndToEnd {
         return text.str();
     }
 
-    static TimelineBlock* block_;
+    static MarkedBlock* block_;
 };
 
-TimelineBlock* Latency::block_ = nullptr;
+MarkedBlock* Latency::block_ = nullptr;
 
 TEST_F(Latency, EnterToRoomWithAndWithoutFading) {
     std::remove("latency.txt");  // no figures from an earlier run

@@ -192,13 +192,13 @@ TEST_F(FaderTest, OnlyAReportedEnterRewritesTheBox) {
     fader.Image2_Click();
     ::client::SetText(system.services, room->input, "typed");
 
-    fader.SubClass1_WndMessage(room->input, platform::kWmChar, 'x', 0);
+    subclass.Report(room->input, platform::kWmChar, 'x', 0);
     EXPECT_EQ(system.desktop.Text(room->input), "typed");
 
     // Any message with 13 counts; a second report finds the line already faded.
-    fader.SubClass1_WndMessage(room->input, platform::kWmKeyDown, 13, 0);
+    subclass.Report(room->input, platform::kWmKeyDown, 13, 0);
     EXPECT_EQ(system.desktop.Text(room->input), FourColorFade("typed"));
-    fader.SubClass1_WndMessage(room->input, platform::kWmKeyUp, 13, 0);
+    subclass.Report(room->input, platform::kWmKeyUp, 13, 0);
     EXPECT_EQ(system.desktop.Text(room->input), FourColorFade("typed"));
 }
 
@@ -301,11 +301,16 @@ TEST_F(FaderTest, StartThatCannotWatchTheBoxSaysWhyAndSendsNothing) {
 TEST_F(FaderTest, AReportTheClientNoLongerWaitsForLeavesTheBoxAlone) {
     OpenRoom();
     fader.Image2_Click();
+    TypeLine("wavy on");
+    ASSERT_EQ(fader.Check1.value, 1);
     subclass.StopWaiting();
     for (const char* line : {"too late", "www.late.example"}) {
         TypeLine(line);
         EXPECT_EQ(LastLine(), line);
+        EXPECT_EQ(::client::GetText(system.services, room->input), "");
     }
+    // A link line switches wavy off, whether or not it came in time.
+    EXPECT_EQ(fader.Check1.value, 0);
 }
 
 TEST_F(FaderTest, ColorDialogsSetTheLabelsAndThePreview) {

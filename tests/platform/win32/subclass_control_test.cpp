@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,9 +60,25 @@ class WindowThread {
         return handled_;
     }
 
+    // Every text the box was given with WM_SETTEXT, in order.
+    std::vector<std::string> written() const {
+        std::lock_guard lock(mutex_);
+        return written_;
+    }
+
+    std::string Text(HWND window) const {
+        char text[256] = {};
+        GetWindowTextA(window, text, sizeof text);
+        return text;
+    }
+
   private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* self = reinterpret_cast<WindowThread*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (message == WM_SETTEXT && self != nullptr && window == self->box_) {
+            std::lock_guard lock(self->mutex_);
+            self->written_.emplace_back(reinterpret_cast<const char*>(lParam));
+        }
         if (message == WM_CHAR && self != nullptr) {
             char text[256] = {};
             GetWindowTextA(window, text, sizeof text);
@@ -106,6 +126,7 @@ class WindowThread {
     mutable std::mutex mutex_;
     std::condition_variable ready_;
     std::vector<Handled> handled_;
+    std::vector<std::string> written_;
 };
 
 struct Report {
@@ -123,6 +144,22 @@ std::string Heard(const std::vector<Report>& reports) {
     return characters;
 }
 
+// Lets this thread answer the hook until the window has handled `count` characters.
+bool PumpUntil(const WindowThread& windows, std::size_t count, Clock::duration limit) {
+    const auto end = Clock::now() + limit;
+    while (windows.handled().size() < count) {
+        if (Clock::now() > end) {
+            return false;
+        }
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageA(&message);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+    return true;
+}
+
 class SubclassControlTest : public ::testing::Test {
   protected:
     SubclassControlTest() {
@@ -135,21 +172,8 @@ class SubclassControlTest : public ::testing::Test {
             });
     }
 
-    // Lets this thread answer the hook until the window thread has handled
-    // `count` characters.
     bool PumpUntilHandled(std::size_t count, Clock::duration limit = 5s) {
-        const auto end = Clock::now() + limit;
-        while (windows.handled().size() < count) {
-            if (Clock::now() > end) {
-                return false;
-            }
-            MSG message;
-            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-                DispatchMessageA(&message);
-            }
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-        }
-        return true;
+        return PumpUntil(windows, count, limit);
     }
 
     void TypeLine(HWND window, const std::string& line) {
@@ -165,13 +189,16 @@ class SubclassControlTest : public ::testing::Test {
 };
 
 TEST_F(SubclassControlTest, ReportsEachCharacterOnceBeforeTheWindowHandlesIt) {
-    ASSERT_TRUE(control.Ready()) << "fader_hook.dll must lie beside the test program";
-    control.Attach(FromHwnd(windows.box()));
+    ASSERT_EQ(control.Attach(FromHwnd(windows.box())), AttachFailure::kNone)
+        << "fader_hook.dll must lie beside the test program";
     EXPECT_EQ(control.Attached(), FromHwnd(windows.box()));
     // What the fader does at Enter: it rewrites the box while the box waits.
     onReport = [this](std::int32_t character) {
         if (character == 13) {
-            SendMessageA(windows.box(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("rewritten"));
+            control.SetText(FromHwnd(windows.box()), "");
+            control.SetText(FromHwnd(windows.box()), "rewritten");
+            // Another window, even of the same thread, is not written.
+            control.SetText(FromHwnd(windows.other()), "elsewhere");
         }
     };
 
@@ -186,6 +213,11 @@ TEST_F(SubclassControlTest, ReportsEachCharacterOnceBeforeTheWindowHandlesIt) {
     const auto handled = windows.handled();
     EXPECT_EQ(handled.back().character, 13u);
     EXPECT_EQ(handled.back().text, "rewritten");
+    EXPECT_EQ(windows.written(), (std::vector<std::string>{"", "rewritten"}));
+    EXPECT_EQ(windows.Text(windows.other()), "");
+    // Outside a report nothing is written.
+    control.SetText(FromHwnd(windows.box()), "outside");
+    EXPECT_EQ(windows.Text(windows.box()), "rewritten");
 }
 
 TEST_F(SubclassControlTest, ReportsOnlyTheAttachedWindowAndNothingOnceDetached) {
@@ -218,19 +250,22 @@ TEST_F(SubclassControlTest, AWindowThatDoesNotExistLeavesTheControlDetached) {
     EXPECT_EQ(control.Attached(), 0u);
 }
 
-TEST_F(SubclassControlTest, AFaderTooSlowToAnswerHoldsTheWindowOnlyForTheBoundAndWhileStuck) {
+TEST_F(SubclassControlTest, AFaderTooSlowToAnswerHoldsTheWindowOnlyForTheBoundAndWritesNothing) {
     control.Attach(FromHwnd(windows.box()));
-    // A handler stuck past the bound: the window goes on without it, keys
-    // that come while it is still stuck are not held up again, and it is
-    // heard again as soon as it answers, without a new attachment.
-    bool waitedFor = true;
+    // A handler stuck past the bound: the window goes on without it and
+    // with its own text, keys that come while it is still stuck are not
+    // held up again, and it is heard again as soon as it answers, without
+    // a new attachment. What it wrote for the key it was late for never
+    // reaches the window.
     onReport = [&](std::int32_t character) {
         if (character == 'x') {
+            control.SetText(FromHwnd(windows.box()), "");
             windows.Type(windows.box(), 'y');
             std::this_thread::sleep_for(3s);
-            waitedFor = control.Waiting();
+            control.SetText(FromHwnd(windows.box()), "late");
         }
     };
+    SendMessageA(windows.box(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("typed"));
     const auto typed = Clock::now();
     TypeLine(windows.box(), "x");
     ASSERT_TRUE(PumpUntilHandled(2));
@@ -243,41 +278,61 @@ TEST_F(SubclassControlTest, AFaderTooSlowToAnswerHoldsTheWindowOnlyForTheBoundAn
     EXPECT_LT(firstWait, 2900ms);
     EXPECT_LT(handled[1].at - handled[0].at, 500ms);  // "y", while the fader is stuck
     EXPECT_EQ(Heard(reports), "xz");
-    EXPECT_FALSE(waitedFor);  // too late to change the box
+    for (const auto& key : handled) {
+        EXPECT_EQ(key.text, "typed");
+    }
+    EXPECT_EQ(windows.written(), (std::vector<std::string>{"typed"}));
 }
 
-TEST_F(SubclassControlTest, AFaderThatEmptiesTheBoxAndStopsAnsweringLeavesTheTypedLine) {
+// A fader whose handler lets its events run while it is stuck answers
+// every other message at once, but not the report: it stays stuck, and
+// costs each later key a moment only, until it answers a report again.
+TEST_F(SubclassControlTest, OnlyAnAnsweredReportEndsTheShortWait) {
     control.Attach(FromHwnd(windows.box()));
-    // The fader's first write at Enter, then nothing more within the bound
-    // (as when it is killed between its two writes).
-    onReport = [this](std::int32_t character) {
-        if (character == 13) {
-            SendMessageA(windows.box(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
-            std::this_thread::sleep_for(2500ms);
+    bool stuck = true;
+    onReport = [&](std::int32_t character) {
+        if (character == 'a' || (stuck && character == 'b')) {
+            const auto until = Clock::now() + 2500ms;
+            while (Clock::now() < until) {
+                MSG message;
+                while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+                    DispatchMessageA(&message);
+                }
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+            }
         }
     };
-    SendMessageA(windows.box(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("typed line"));
-    TypeLine(windows.box(), "\r");
+    TypeLine(windows.box(), "a");
     ASSERT_TRUE(PumpUntilHandled(1));
-    EXPECT_EQ(windows.handled()[0].text, "typed line");
-
-    // A fader in time that empties the box is left as it is.
-    onReport = [this](std::int32_t) {
-        SendMessageA(windows.box(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
-    };
-    TypeLine(windows.box(), "\r");
-    ASSERT_TRUE(PumpUntilHandled(2));
-    EXPECT_EQ(windows.handled()[1].text, "");
+    const auto stuckAt = Clock::now();
+    TypeLine(windows.box(), "bbbb");
+    ASSERT_TRUE(PumpUntilHandled(5));  // returns once the late handlers have
+    EXPECT_LT(windows.handled()[4].at - stuckAt, 1500ms);
+    stuck = false;
+    TypeLine(windows.box(), "c");
+    ASSERT_TRUE(PumpUntilHandled(6));
+    EXPECT_EQ(Heard(reports).back(), 'c');
+    // Answered again: the full bound from now on.
+    onReport = [&](std::int32_t) { std::this_thread::sleep_for(500ms); };
+    const auto slowAt = Clock::now();
+    TypeLine(windows.box(), "d");
+    ASSERT_TRUE(PumpUntilHandled(7));
+    EXPECT_GE(Clock::now() - slowAt, 450ms);
+    EXPECT_EQ(Heard(reports).back(), 'd');
 }
 
-TEST_F(SubclassControlTest, AHandlerInTimeIsWaitedFor) {
+TEST_F(SubclassControlTest, AHandlerInTimeHasItsTextsWrittenInOrder) {
     control.Attach(FromHwnd(windows.box()));
-    std::vector<bool> waited;
-    onReport = [&](std::int32_t) { waited.push_back(control.Waiting()); };
+    onReport = [&](std::int32_t character) {
+        control.SetText(FromHwnd(windows.box()), "");
+        control.SetText(FromHwnd(windows.box()),
+                        std::string(1, static_cast<char>(character)) + "!");
+    };
     TypeLine(windows.box(), "a\r");
     ASSERT_TRUE(PumpUntilHandled(2));
-    EXPECT_EQ(waited, (std::vector<bool>{true, true}));
-    EXPECT_FALSE(control.Waiting());  // outside a report
+    EXPECT_EQ(windows.handled()[0].text, "a!");
+    EXPECT_EQ(windows.handled()[1].text, "\r!");
+    EXPECT_EQ(windows.written(), (std::vector<std::string>{"", "a!", "", "\r!"}));
 }
 
 TEST_F(SubclassControlTest, EachOfTwoFadersHearsItsOwnWindowOnce) {
@@ -303,6 +358,74 @@ TEST_F(SubclassControlTest, EachOfTwoFadersHearsItsOwnWindowOnce) {
     EXPECT_EQ(Heard(secondReports), "bc");
 }
 
+// A control on a thread of its own whose handler takes far longer than the
+// bound over every report.
+class StuckFader {
+  public:
+    explicit StuckFader(HWND box) {
+        thread_ = std::thread([this, box] {
+            SubclassControl control;
+            control.SetHandler([](WindowHandle, std::uint32_t, std::int32_t, std::int32_t) {
+                std::this_thread::sleep_for(6s);
+            });
+            control.Attach(FromHwnd(box));
+            threadId_ = GetCurrentThreadId();
+            attached_.release();
+            MSG message;
+            while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+                DispatchMessageA(&message);
+            }
+        });
+        attached_.acquire();
+    }
+    ~StuckFader() {
+        PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+        thread_.join();
+    }
+
+  private:
+    std::thread thread_;
+    std::atomic<DWORD> threadId_{0};
+    std::binary_semaphore attached_{0};
+};
+
+// More faders on one box than the hook ever kept room for (sixteen) and
+// more of them stuck than it ever remembered (eight): every live one hears
+// every key once, and every stuck one costs a later key a moment only.
+TEST(SubclassControlLimits, EveryFaderIsHeardAndNoStuckOneIsForgotten) {
+    WindowThread windows;
+    constexpr int kLive = 20;
+    constexpr int kStuck = 9;
+    std::vector<std::unique_ptr<SubclassControl>> live;
+    std::vector<std::string> heard(kLive);
+    for (int i = 0; i < kLive; ++i) {
+        auto& control = *live.emplace_back(std::make_unique<SubclassControl>());
+        control.SetHandler([&heard, i](WindowHandle, std::uint32_t, std::int32_t character,
+                                       std::int32_t) { heard[i] += static_cast<char>(character); });
+        ASSERT_EQ(control.Attach(FromHwnd(windows.box())), AttachFailure::kNone);
+    }
+    windows.Type(windows.box(), 'a');
+    ASSERT_TRUE(PumpUntil(windows, 1, 5s));
+    for (const std::string& one : heard) {
+        EXPECT_EQ(one, "a");
+    }
+
+    std::vector<std::unique_ptr<StuckFader>> stuck;
+    for (int i = 0; i < kStuck; ++i) {
+        stuck.push_back(std::make_unique<StuckFader>(windows.box()));
+    }
+    // The first key waits out the bound of each stuck fader once.
+    windows.Type(windows.box(), 'b');
+    ASSERT_TRUE(PumpUntil(windows, 2, 30s));
+    const auto second = Clock::now();
+    windows.Type(windows.box(), 'c');
+    ASSERT_TRUE(PumpUntil(windows, 3, 30s));
+    EXPECT_LT(windows.handled()[2].at - second, 1900ms);
+    for (const std::string& one : heard) {
+        EXPECT_EQ(one, "abc");
+    }
+}
+
 TEST(SubclassControlLifetime, AControlThatEndsWhileAttachedLeavesTheWindowWorking) {
     WindowThread windows;
     {
@@ -318,6 +441,84 @@ TEST(SubclassControlLifetime, AControlThatEndsWhileAttachedLeavesTheWindowWorkin
     }
     ASSERT_EQ(windows.handled().size(), 1u);
     EXPECT_LT(windows.handled()[0].at - typed, 500ms);
+}
+
+// The views of the controls' shared blocks mapped in this process: by the
+// controls themselves, and by the hook on every thread it reported from.
+int MappedBlocks() {
+    int count = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (auto* at = static_cast<const char*>(nullptr);
+         VirtualQuery(at, &region, sizeof region) == sizeof region;
+         at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+        if (region.Type == MEM_MAPPED && region.State == MEM_COMMIT &&
+            region.AllocationBase == region.BaseAddress &&
+            region.RegionSize >= sizeof(hook::Share) &&
+            region.RegionSize < sizeof(hook::Share) + 0x10000) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+TEST(SubclassControlLifetime, TheHookFreesWhatEveryThreadHeldWhenItIsUnloaded) {
+    WindowThread first;
+    WindowThread second;
+    const int before = MappedBlocks();
+    {
+        SubclassControl one;
+        SubclassControl two;
+        for (SubclassControl* control : {&one, &two}) {
+            control->SetHandler([](WindowHandle, std::uint32_t, std::int32_t, std::int32_t) {});
+        }
+        one.Attach(FromHwnd(first.box()));
+        two.Attach(FromHwnd(second.box()));
+        first.Type(first.box(), 'a');
+        second.Type(second.box(), 'b');
+        ASSERT_TRUE(PumpUntil(first, 1, 5s));
+        ASSERT_TRUE(PumpUntil(second, 1, 5s));
+        // The controls' two, and both on each of the two threads.
+        EXPECT_EQ(MappedBlocks(), before + 6);
+    }
+    // The threads go on; the DLL has gone, and nothing of it stays.
+    ASSERT_EQ(GetModuleHandleW(hook::kHookDllName), nullptr);
+    EXPECT_EQ(MappedBlocks(), before);
+}
+
+TEST(SubclassControlRefusals, RightsAndBitnessDecideBeforeTheHookIsTried) {
+    constexpr DWORD kMedium = SECURITY_MANDATORY_MEDIUM_RID;
+    constexpr DWORD kHigh = SECURITY_MANDATORY_HIGH_RID;
+    struct Rights {
+        std::optional<DWORD> own;
+        std::optional<DWORD> client;
+        AttachFailure expected;
+    };
+    for (const Rights& rights : {
+             Rights{kMedium, kMedium, AttachFailure::kNone},
+             Rights{kHigh, kMedium, AttachFailure::kFaderElevated},
+             Rights{kMedium, kHigh, AttachFailure::kClientElevated},
+             // A client whose rights cannot be read has the higher ones.
+             Rights{kMedium, std::nullopt, AttachFailure::kClientElevated},
+             // A system without integrity levels, as Wine is.
+             Rights{std::nullopt, std::nullopt, AttachFailure::kNone},
+         }) {
+        EXPECT_EQ(CompareRights(rights.own, rights.client), rights.expected);
+    }
+    struct Bitness {
+        bool own64;
+        std::optional<bool> client64;
+        AttachFailure expected;
+    };
+    for (const Bitness& bitness : {
+             Bitness{true, true, AttachFailure::kNone},
+             Bitness{false, false, AttachFailure::kNone},
+             Bitness{true, false, AttachFailure::kClientIs32Bit},
+             Bitness{false, true, AttachFailure::kClientIs64Bit},
+             Bitness{true, std::nullopt, AttachFailure::kClientBitnessUnknown},
+             Bitness{false, std::nullopt, AttachFailure::kClientBitnessUnknown},
+         }) {
+        EXPECT_EQ(CompareBitness(bitness.own64, bitness.client64), bitness.expected);
+    }
 }
 
 }  // namespace

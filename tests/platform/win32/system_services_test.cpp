@@ -9,6 +9,7 @@
 #include "platform/win32/calendar.h"
 #include "platform/win32/process_memory.h"
 #include "platform/win32/program_starter.h"
+#include "platform/win32/system_code_page.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
@@ -115,6 +116,24 @@ TEST(Win32ProgramStarter, StartFoundLooksWhereWindowsLooksButNotInTheCurrentFold
         SetEnvironmentVariableA("PATH", previousPath.c_str());
     }
     RemoveDirectoryA(elsewhere.c_str());
+}
+
+TEST(Win32ProgramStarter, StartsAProgramWhosePathTheCodePageCannotWrite) {
+    wchar_t buffer[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, buffer);
+    // U+0175, in none of the 8-bit code pages the tests run under.
+    const std::wstring folder = std::wstring(buffer) + L"fader-\u0175ide";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    GetSystemDirectoryW(buffer, MAX_PATH);
+    const std::wstring program = folder + L"\\hostname.exe";
+    ASSERT_TRUE(
+        CopyFileW((std::wstring(buffer) + L"\\hostname.exe").c_str(), program.c_str(), FALSE));
+    ProgramStarter starter;
+    EXPECT_TRUE(starter.Start(FromUtf16(program), SW_HIDE));
+    for (int attempt = 0; attempt < 100 && !DeleteFileW(program.c_str()); ++attempt) {
+        Sleep(50);
+    }
+    RemoveDirectoryW(folder.c_str());
 }
 
 // The day written after the locale's short date picture. Pictures hold d, dd,

@@ -1,0 +1,64 @@
+#pragma once
+
+// Owners of the Windows objects the program makes: each frees its object
+// when it goes out of scope, and moves but does not copy. Header-only and
+// free of exceptions, so that the hook DLL can use them inside the client.
+#include "platform/win32/windows_api.h"
+
+#include <utility>
+
+namespace platform::win32 {
+
+template <typename Value, auto Free>
+class Scoped {
+  public:
+    Scoped() = default;
+    explicit Scoped(Value value) : value_(value) {}
+    ~Scoped() { reset(); }
+    Scoped(Scoped&& other) noexcept : value_(other.release()) {}
+    Scoped& operator=(Scoped&& other) noexcept {
+        if (this != &other) {
+            reset(other.release());
+        }
+        return *this;
+    }
+    Scoped(const Scoped&) = delete;
+    Scoped& operator=(const Scoped&) = delete;
+
+    Value get() const { return value_; }
+    explicit operator bool() const { return value_ != nullptr; }
+    Value release() { return std::exchange(value_, nullptr); }
+    void reset(Value value = nullptr) {
+        if (value_ != nullptr) {
+            Free(value_);
+        }
+        value_ = value;
+    }
+
+  private:
+    Value value_ = nullptr;
+};
+
+// Kernel objects whose failure value is null: mappings, processes, tokens.
+using ScopedHandle = Scoped<HANDLE, CloseHandle>;
+using ScopedModule = Scoped<HMODULE, FreeLibrary>;
+using ScopedHook = Scoped<HHOOK, UnhookWindowsHookEx>;
+using ScopedWindow = Scoped<HWND, DestroyWindow>;
+using ScopedGdiObject = Scoped<HGDIOBJ, DeleteObject>;
+
+// A view of a file mapping, typed as what the mapping holds.
+template <typename T>
+class ScopedView {
+  public:
+    ScopedView() = default;
+    explicit ScopedView(void* view) : view_(view) {}
+    T* get() const { return static_cast<T*>(view_.get()); }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return static_cast<bool>(view_); }
+
+  private:
+    static BOOL WINAPI Unmap(void* view) { return UnmapViewOfFile(view); }
+    Scoped<void*, Unmap> view_;
+};
+
+}  // namespace platform::win32
