@@ -2,17 +2,31 @@
 # Ten thousand lines typed at full speed into the stand-in client while START
 # and STOP switch fading every 500 lines and Fader is killed and started
 # again once (the CTest label "load", about ten minutes under wine64, so the
-# test command leaves it out). Builds the x86_64 Windows tree first, then
-# prints every block's outcome and Fader's handles, windows and memory.
+# test command leaves it out). Builds the Windows tree first, then prints
+# every block's outcome and Fader's handles, windows and memory.
+#
+#   scripts/load.sh            # the x86_64 build under wine64
+#   scripts/load.sh win32      # the i686 build under emulation
+#
+# FADER_LOAD_LINES_PER_BLOCK=N types N lines a block instead of 500 (2 to
+# 500), for a shorter run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-win64 -DFADER_WERROR=ON -DFADER_BUILD_BENCH=OFF \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake >/dev/null
-cmake --build build-win64 -j"$(nproc)" --target e2e_load_tests
-rm -f build-win64/tests/e2e/load.txt
+tree=${1:-win64}
+case "$tree" in
+    win64) arch=x86_64; run=() ;;
+    win32) arch=i686
+           run=(env FADER_WINEPREFIX="$PWD/build-win32/wineprefix" cmake/i386-emulation.sh) ;;
+    *) echo "usage: scripts/load.sh [win64|win32]" >&2; exit 2 ;;
+esac
+cmake -S . -B "build-$tree" -DFADER_WERROR=ON -DFADER_BUILD_BENCH=OFF \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-"$arch".cmake >/dev/null
+cmake --build "build-$tree" -j"$(nproc)" --target e2e_load_tests
+rm -f "build-$tree/tests/e2e/load.txt"
 status=0
-cmake/wine-session.sh ctest --test-dir build-win64 -L load --output-on-failure || status=$?
-if [ -f build-win64/tests/e2e/load.txt ]; then
-    cat build-win64/tests/e2e/load.txt
+"${run[@]}" cmake/wine-session.sh ctest --test-dir "build-$tree" -L load --output-on-failure ||
+    status=$?
+if [ -f "build-$tree/tests/e2e/load.txt" ]; then
+    cat "build-$tree/tests/e2e/load.txt"
 fi
 exit "$status"

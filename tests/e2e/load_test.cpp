@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -33,12 +34,19 @@ namespace e2e {
 namespace {
 
 constexpr int kBlocks = 20;
-constexpr int kLinesPerBlock = 500;
+// 500 lines a block, or what FADER_LOAD_LINES_PER_BLOCK says (a shorter run
+// for the slow emulated build).
+int LinesPerBlockFromEnvironment() {
+    const char* text = std::getenv("FADER_LOAD_LINES_PER_BLOCK");
+    const int lines = text != nullptr ? std::atoi(text) : 0;
+    return lines >= 2 && lines <= 500 ? lines : 500;
+}
+const int kLinesPerBlock = LinesPerBlockFromEnvironment();
 // The fader is killed in the middle of this block, while attached and busy,
-// once this many of its lines have arrived; the next block is typed with no
+// once half of its lines have arrived; the next block is typed with no
 // fader at all, and the fader is started again after it.
 constexpr int kKilledDuring = 8;
-constexpr std::size_t kArrivedBeforeKill = 250;
+const std::size_t kArrivedBeforeKill = static_cast<std::size_t>(kLinesPerBlock) / 2;
 constexpr int kRestartedBefore = kKilledDuring + 2;
 
 constexpr auto kBlockPatience = 180s;
