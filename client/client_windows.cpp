@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "client/window_search.h"
+
 namespace client {
 
 platform::WindowHandle FindMainFrame(const platform::Services& services) {
@@ -9,7 +11,7 @@ platform::WindowHandle FindMainFrame(const platform::Services& services) {
 }
 
 platform::WindowHandle MdiArea(const platform::Services& services) {
-    return services.windows.FindChild(FindMainFrame(services), 0, kMdiClientClass, std::nullopt);
+    return FindChildByClass(services, FindMainFrame(services), kMdiClientClass);
 }
 
 }  // namespace client

@@ -31,9 +31,9 @@ inline constexpr std::string_view kMessageBoxTitle = "America Online";
 platform::WindowHandle FindMainFrame(const platform::Services& services);
 
 // The main frame's MDI client area, the parent of the client's document
-// windows, found with the window manager's own search for its class (one
-// call, where a test of each child's class name costs one per child); 0
-// when the client is not running.
+// windows: the frame's first child whose class begins with "MDIClient", by
+// the same class test as every other search of the client's tree; 0 when
+// the client is not running.
 platform::WindowHandle MdiArea(const platform::Services& services);
 
 }  // namespace client

@@ -71,6 +71,18 @@ TEST_F(ChatRoomTest, TheFrameIsTakenByClassWhateverItsTitle) {
     EXPECT_EQ(FindChatRoom(other.services), room.window);
 }
 
+// The area is the frame's first child whose class begins with "MDIClient",
+// by the class test of every search of the tree, not an exact class match.
+TEST_F(ChatRoomTest, TheAreaIsTheFramesFirstChildWhoseClassBeginsWithMdiClient) {
+    const WindowHandle frame = desktop.AddWindow(0, "AOL Frame25", "America  Online");
+    const WindowHandle area = desktop.AddWindow(frame, "mdiclient2", "");
+    desktop.AddWindow(frame, "MDIClient", "");
+    const WindowHandle room = desktop.AddWindow(area, "AOL Child", "Lobby");
+    desktop.AddWindow(room, "RICHCNTL", "");
+    desktop.AddWindow(room, "_AOL_Listbox", "");
+    EXPECT_EQ(FindChatRoom(services), room);
+}
+
 TEST_F(ChatRoomTest, EventsRunDuringTheSearchAndMayCloseTheWindowItStandsOn) {
     const auto& room = aol.AddChatRoom();
     const WindowHandle decoy = aol.AddDocument("Decoy");
