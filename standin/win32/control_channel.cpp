@@ -131,8 +131,14 @@ LRESULT RunCommand(StandInClient& client, const COPYDATASTRUCT* command, HWND re
             return Answer(automation.OpenWriteMail());
         case Command::kInstantMessageArrives:
             return Answer(automation.InstantMessageArrives(arg(0)));
-        case Command::kAddOverReportingBox:
-            return Answer(AddOverReportingBox(WindowOf(arg(0)), arg(1), std::stoi(arg(2))));
+        case Command::kAddOverReportingBox: {
+            const auto parent = WindowOf(arg(0));
+            const auto extra = NumberIn<int>(arg(2));
+            if (!parent || !extra || *extra < 0) {
+                return 0;
+            }
+            return Answer(AddOverReportingBox(*parent, arg(1), *extra));
+        }
         case Command::kSetAfterInstantMessage:
             if (const auto after = AfterSendOf(arg(0))) {
                 automation.SetAfterInstantMessage(*after);
