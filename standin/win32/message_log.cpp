@@ -1,5 +1,7 @@
 #include "standin/win32/message_log.h"
 
+#include <new>
+
 namespace standin::win32 {
 
 namespace {
@@ -38,9 +40,14 @@ LRESULT CALLBACK MessageLog::Posted(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-void MessageLog::Record(HWND window, UINT message, WPARAM wParam, bool posted) {
+// Runs inside the thread's hooks, so nothing may leave it: an entry that
+// finds no memory goes unrecorded, and the test that asks sees it missing.
+void MessageLog::Record(HWND window, UINT message, WPARAM wParam, bool posted) noexcept {
     if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP || message == WM_CLOSE) {
-        entries_.push_back({window, message, wParam, posted});
+        try {
+            entries_.push_back({window, message, wParam, posted});
+        } catch (const std::bad_alloc&) {
+        }
     }
 }
 

@@ -30,7 +30,7 @@ class MessageLog {
   private:
     static LRESULT CALLBACK Sent(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK Posted(int code, WPARAM wParam, LPARAM lParam);
-    void Record(HWND window, UINT message, WPARAM wParam, bool posted);
+    void Record(HWND window, UINT message, WPARAM wParam, bool posted) noexcept;
 
     HHOOK sent_ = nullptr;
     HHOOK posted_ = nullptr;
