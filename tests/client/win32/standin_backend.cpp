@@ -182,11 +182,11 @@ class StandInBackend : public ClientBackend {
     void Hang(std::chrono::milliseconds length) override {
         PostMessageA(ToHwnd(frame_), standin::win32::StandInClient::kHangMessage,
                      static_cast<WPARAM>(length.count()), 0);
-        const auto end = steady_clock::now() + kPatience;
+        const auto end = std::chrono::steady_clock::now() + kPatience;
         DWORD_PTR ignored = 0;
         while (SendMessageTimeoutA(ToHwnd(frame_), WM_NULL, 0, 0, SMTO_NORMAL, kProbeMs,
                                    &ignored) != 0 &&
-               steady_clock::now() < end) {
+               std::chrono::steady_clock::now() < end) {
         }
     }
 

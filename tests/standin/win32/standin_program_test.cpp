@@ -220,7 +220,7 @@ TEST_F(StandInProgramTest, AMalformedCommandIsRefusedAndTheClientStaysUp) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.command, c.data), std::optional<DWORD_PTR>(0)) << c.name;
-        ASSERT_EQ(WaitForSingleObject(process.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT))
+        ASSERT_FALSE(program->WaitForExit(std::chrono::milliseconds(0)))
             << "standin.exe ended after: " << c.name;
     }
     EXPECT_NE(run(Command::kAddChatRoom, "Still here").value_or(0), 0u);
