@@ -17,28 +17,25 @@ Program::Program(const std::string& commandLine, HANDLE output) {
     PROCESS_INFORMATION info{};
     if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, output != nullptr, 0, nullptr,
                        nullptr, &startup, &info)) {
-        CloseHandle(info.hThread);
-        process_ = info.hProcess;
+        const platform::win32::ScopedHandle thread(info.hThread);
+        process_.reset(info.hProcess);
         id_ = info.dwProcessId;
     }
 }
 
 Program::~Program() {
     Kill();
-    if (process_ != nullptr) {
-        CloseHandle(process_);
-    }
 }
 
 bool Program::WaitForExit(Clock::duration limit) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(limit).count();
-    return process_ == nullptr ||
-           WaitForSingleObject(process_, static_cast<DWORD>(ms)) == WAIT_OBJECT_0;
+    return !process_ ||
+           WaitForSingleObject(process_.get(), static_cast<DWORD>(ms)) == WAIT_OBJECT_0;
 }
 
 void Program::Kill() {
-    if (process_ != nullptr && !WaitForExit(0s)) {
-        TerminateProcess(process_, 1);
+    if (process_ && !WaitForExit(0s)) {
+        TerminateProcess(process_.get(), 1);
         WaitForExit(5s);
     }
 }

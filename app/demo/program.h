@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/windows_api.h"
 
 namespace demo {
@@ -22,13 +23,13 @@ class Program {
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    bool started() const { return process_ != nullptr; }
+    bool started() const { return static_cast<bool>(process_); }
     DWORD id() const { return id_; }
     bool WaitForExit(Clock::duration limit);
     void Kill();
 
   private:
-    HANDLE process_ = nullptr;
+    platform::win32::ScopedHandle process_;
     DWORD id_ = 0;
 };
 

@@ -7,7 +7,6 @@
 #include "client/chat_room.h"
 #include "client/client_windows.h"
 #include "hook/hook_protocol.h"
-#include "platform/win32/scoped_handle.h"
 #include "platform/win32/system_code_page.h"
 #include "platform/win32/timeline.h"
 
@@ -108,8 +107,12 @@ std::map<std::string, std::string> OptionsOf(int argc, char** argv) {
 
 RoomLines::RoomLines() {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    CreatePipe(&read_, &write_, &inherit, 0);
-    SetHandleInformation(read_, HANDLE_FLAG_INHERIT, 0);
+    HANDLE read = nullptr;
+    HANDLE write = nullptr;
+    CreatePipe(&read, &write, &inherit, 0);
+    read_.reset(read);
+    write_.reset(write);
+    SetHandleInformation(read_.get(), HANDLE_FLAG_INHERIT, 0);
     reader_ = std::thread([this] { Read(); });
 }
 
@@ -117,21 +120,17 @@ RoomLines::~RoomLines() {
     CloseWriteEnd();
     // The reader ends when the last writer, the client, has gone.
     reader_.join();
-    CloseHandle(read_);
 }
 
 void RoomLines::CloseWriteEnd() {
-    if (write_ != nullptr) {
-        CloseHandle(write_);
-        write_ = nullptr;
-    }
+    write_.reset();
 }
 
 void RoomLines::Read() {
     std::string pending;
     char buffer[4096];
     DWORD count = 0;
-    while (ReadFile(read_, buffer, sizeof buffer, &count, nullptr) && count > 0) {
+    while (ReadFile(read_.get(), buffer, sizeof buffer, &count, nullptr) && count > 0) {
         const auto at = Clock::now();
         platform::win32::timeline::Record(platform::win32::timeline::Stage::kLineRead);
         pending.append(buffer, count);
@@ -286,11 +285,7 @@ std::string Session::DescribeFocus() const {
 Clock::time_point Session::Type(std::string_view text) {
     Focus(input_);
     std::vector<INPUT> inputs;
-    const std::string bytes(text);
-    std::wstring wide(bytes.size(), L'\0');
-    wide.resize(MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()),
-                                    wide.data(), static_cast<int>(wide.size())));
-    for (const wchar_t character : wide) {
+    for (const wchar_t character : platform::win32::ToUtf16(text)) {
         AddCharacter(inputs, character);
     }
     return SendKeys(inputs);

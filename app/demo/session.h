@@ -15,6 +15,7 @@
 #include "platform/services.h"
 #include "platform/win32/clock.h"
 #include "platform/win32/event_loop.h"
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/window_manager.h"
 #include "platform/win32/windows_api.h"
 
@@ -38,7 +39,7 @@ class RoomLines {
 
     // The write end, for the client's standard output; closed here once the
     // client has its own copy.
-    HANDLE writeEnd() const { return write_; }
+    HANDLE writeEnd() const { return write_.get(); }
     void CloseWriteEnd();
 
     // Waits until the room holds `count` lines in all, or the time is up;
@@ -49,8 +50,8 @@ class RoomLines {
   private:
     void Read();
 
-    HANDLE read_ = nullptr;
-    HANDLE write_ = nullptr;
+    platform::win32::ScopedHandle read_;
+    platform::win32::ScopedHandle write_;
     std::thread reader_;
     mutable std::mutex mutex_;
     mutable std::condition_variable arrived_;

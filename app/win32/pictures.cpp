@@ -5,9 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/win32/scoped_handle.h"
+
 namespace app::win32 {
 
 namespace {
+
+using platform::win32::ScopedGdi;
+using platform::win32::ScopedMemoryDc;
+using platform::win32::ScopedSelection;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kShadow = RGB(0, 16, 64);
@@ -87,13 +93,11 @@ void StretchTexture(HDC target, const RECT& area, HBITMAP texture) {
     }
     BITMAP size{};
     GetObjectA(texture, sizeof size, &size);
-    HDC source = CreateCompatibleDC(target);
-    const HGDIOBJ original = SelectObject(source, texture);
+    const ScopedMemoryDc source(CreateCompatibleDC(target));
+    const ScopedSelection selected(source.get(), texture);
     SetStretchBltMode(target, HALFTONE);
-    StretchBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, source,
-               0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
-    SelectObject(source, original);
-    DeleteDC(source);
+    StretchBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top,
+               source.get(), 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
 }
 
 void DrawWordPicture(HDC target, const RECT& area, HBITMAP texture, std::string_view word) {
@@ -101,18 +105,16 @@ void DrawWordPicture(HDC target, const RECT& area, HBITMAP texture, std::string_
     RECT edge = area;
     DrawEdge(target, &edge, EDGE_RAISED, BF_RECT);
     const int height = std::max(8, static_cast<int>((area.bottom - area.top) * 0.6));
-    HFONT font = MakeFont(height, FW_BOLD, false, "Arial");
-    const HGDIOBJ original = SelectObject(target, font);
+    const ScopedGdi<HFONT> font(MakeFont(height, FW_BOLD, false, "Arial"));
+    const ScopedSelection selected(target, font.get());
     DrawShadowedText(target, area, word, kWhite);
-    SelectObject(target, original);
-    DeleteObject(font);
 }
 
 void DrawLogoPicture(HDC target, const RECT& area, HBITMAP texture, std::string_view name) {
     StretchTexture(target, area, texture);
     const int height = std::max(8, static_cast<int>((area.bottom - area.top) * 0.75));
-    HFONT font = MakeFont(height, FW_BOLD, true, "Times New Roman");
-    const HGDIOBJ original = SelectObject(target, font);
+    const ScopedGdi<HFONT> font(MakeFont(height, FW_BOLD, true, "Times New Roman"));
+    const ScopedSelection selected(target, font.get());
     SetBkMode(target, TRANSPARENT);
 
     SIZE whole{};
@@ -130,8 +132,6 @@ void DrawLogoPicture(HDC target, const RECT& area, HBITMAP texture, std::string_
         GetTextExtentPoint32A(target, &letter, 1, &size);
         x += size.cx;
     }
-    SelectObject(target, original);
-    DeleteObject(font);
 }
 
 }  // namespace app::win32

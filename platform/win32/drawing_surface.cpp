@@ -30,9 +30,8 @@ bool IsFontInstalled(std::string_view face) {
     const std::string bytes = ToSystemCodePage(face).substr(0, LF_FACESIZE - 1);
     bytes.copy(wanted.lfFaceName, bytes.size());
     bool found = false;
-    HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExA(screen, &wanted, &CountFamily, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
+    const ScopedWindowDc screen(nullptr);
+    EnumFontFamiliesExA(screen.get(), &wanted, &CountFamily, reinterpret_cast<LPARAM>(&found), 0);
     return found;
 }
 
@@ -41,25 +40,22 @@ DrawingSurface::DrawingSurface(HWND window, int width, int height, WebdingsFallb
       width_(width),
       height_(height),
       webdingsMissing_(fallback == WebdingsFallback::kAlways || !IsFontInstalled("Webdings")) {
-    HDC screen = GetDC(nullptr);
-    memory_ = CreateCompatibleDC(screen);
-    bitmap_ = CreateCompatibleBitmap(screen, width, height);
-    dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    originalBitmap_ = SelectObject(memory_, bitmap_);
-    originalFont_ = GetCurrentObject(memory_, OBJ_FONT);
-    SetBkMode(memory_, TRANSPARENT);
+    {
+        const ScopedWindowDc screen(nullptr);
+        memory_.reset(CreateCompatibleDC(screen.get()));
+        bitmap_.reset(CreateCompatibleBitmap(screen.get(), width, height));
+        dpi_ = GetDeviceCaps(screen.get(), LOGPIXELSY);
+    }
+    originalBitmap_ = SelectObject(memory_.get(), bitmap_.get());
+    originalFont_ = GetCurrentObject(memory_.get(), OBJ_FONT);
+    SetBkMode(memory_.get(), TRANSPARENT);
     Clear();
 }
 
+// The members then delete the font, the bitmap and the context.
 DrawingSurface::~DrawingSurface() {
-    SelectObject(memory_, originalFont_);
-    SelectObject(memory_, originalBitmap_);
-    if (font_ != nullptr) {
-        DeleteObject(font_);
-    }
-    DeleteObject(bitmap_);
-    DeleteDC(memory_);
+    SelectObject(memory_.get(), originalFont_);
+    SelectObject(memory_.get(), originalBitmap_);
 }
 
 void DrawingSurface::SetBackColor(std::int32_t color) {
@@ -71,14 +67,14 @@ void DrawingSurface::SetPicture(HBITMAP picture) {
 }
 
 void DrawingSurface::Paint(HDC target) const {
-    BitBlt(target, 0, 0, width_, height_, memory_, 0, 0, SRCCOPY);
+    BitBlt(target, 0, 0, width_, height_, memory_.get(), 0, 0, SRCCOPY);
 }
 
 std::int32_t DrawingSurface::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return -1;
     }
-    return static_cast<std::int32_t>(GetPixel(memory_, x, y));
+    return static_cast<std::int32_t>(GetPixel(memory_.get(), x, y));
 }
 
 void DrawingSurface::SetFontName(std::string_view name) {
@@ -112,18 +108,17 @@ void DrawingSurface::SetFontStrikethru(bool on) {
 }
 
 void DrawingSurface::Clear() {
-    HBRUSH back = CreateSolidBrush(ToColorRef(backColor_));
-    const RECT all = {0, 0, width_, height_};
-    FillRect(memory_, &all, back);
-    DeleteObject(back);
+    {
+        const ScopedGdi<HBRUSH> back(CreateSolidBrush(ToColorRef(backColor_)));
+        const RECT all = {0, 0, width_, height_};
+        FillRect(memory_.get(), &all, back.get());
+    }
     if (picture_ != nullptr) {
-        HDC source = CreateCompatibleDC(memory_);
-        const HGDIOBJ original = SelectObject(source, picture_);
+        const ScopedMemoryDc source(CreateCompatibleDC(memory_.get()));
+        const ScopedSelection shown(source.get(), picture_);
         BITMAP size = {};
         GetObjectA(picture_, sizeof size, &size);
-        BitBlt(memory_, 0, 0, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
-        SelectObject(source, original);
-        DeleteDC(source);
+        BitBlt(memory_.get(), 0, 0, size.bmWidth, size.bmHeight, source.get(), 0, 0, SRCCOPY);
     }
     if (window_ != nullptr) {
         InvalidateRect(window_, nullptr, FALSE);
@@ -134,14 +129,13 @@ void DrawingSurface::PrintTransparent(std::string_view text) {
     const int x = static_cast<int>(std::lround(x_ * PixelsPerUnit()));
     const int y = static_cast<int>(std::lround(y_ * PixelsPerUnit()));
     if (autoRedraw_ || window_ == nullptr) {
-        Print(memory_, x, y, text);
+        Print(memory_.get(), x, y, text);
         if (window_ != nullptr) {
             InvalidateRect(window_, nullptr, FALSE);
         }
     } else {
-        HDC target = GetDC(window_);
-        Print(target, x, y, text);
-        ReleaseDC(window_, target);
+        const ScopedWindowDc target(window_);
+        Print(target.get(), x, y, text);
     }
 }
 
@@ -173,11 +167,8 @@ void DrawingSurface::SelectFont() const {
     if (made == nullptr) {
         return;
     }
-    SelectObject(memory_, made);
-    if (font_ != nullptr) {
-        DeleteObject(font_);
-    }
-    font_ = made;
+    SelectObject(memory_.get(), made);
+    font_.reset(made);
 }
 
 bool DrawingSurface::DrawsSquares() const {
@@ -199,7 +190,7 @@ int DrawingSurface::FontWidth(std::string_view text) const {
     SelectFont();
     const std::string bytes = ToSystemCodePage(text);
     SIZE size = {};
-    GetTextExtentPoint32A(memory_, bytes.data(), static_cast<int>(bytes.size()), &size);
+    GetTextExtentPoint32A(memory_.get(), bytes.data(), static_cast<int>(bytes.size()), &size);
     return size.cx;
 }
 
@@ -207,13 +198,13 @@ int DrawingSurface::FontWidth(std::string_view text) const {
 int DrawingSurface::SquareCell() const {
     SelectFont();
     TEXTMETRICA metrics = {};
-    GetTextMetricsA(memory_, &metrics);
+    GetTextMetricsA(memory_.get(), &metrics);
     return metrics.tmHeight - metrics.tmInternalLeading;
 }
 
 void DrawingSurface::Print(HDC target, int x, int y, std::string_view text) const {
     SelectFont();
-    const HGDIOBJ original = SelectObject(target, font_);
+    const ScopedSelection font(target, font_.get());
     SetBkMode(target, TRANSPARENT);
     SetTextColor(target, ToColorRef(foreColor_));
     if (!DrawsSquares()) {
@@ -221,18 +212,17 @@ void DrawingSurface::Print(HDC target, int x, int y, std::string_view text) cons
         TextOutA(target, x, y, bytes.data(), static_cast<int>(bytes.size()));
     } else {
         TEXTMETRICA metrics = {};
-        GetTextMetricsA(memory_, &metrics);
+        GetTextMetricsA(memory_.get(), &metrics);
         const int cell = SquareCell();
         const int side = static_cast<int>(std::lround(cell * 0.8));
         for (const std::string_view character : core::SplitChars(text)) {
             if (character == kSquareLetter) {
                 // The square stands on the baseline, in the middle of its cell.
-                HBRUSH fill = CreateSolidBrush(ToColorRef(foreColor_));
+                const ScopedGdi<HBRUSH> fill(CreateSolidBrush(ToColorRef(foreColor_)));
                 const int left = x + (cell - side) / 2;
                 const int top = y + metrics.tmAscent - side;
                 const RECT square = {left, top, left + side, top + side};
-                FillRect(target, &square, fill);
-                DeleteObject(fill);
+                FillRect(target, &square, fill.get());
             } else {
                 const std::string bytes = ToSystemCodePage(character);
                 TextOutA(target, x, y, bytes.data(), static_cast<int>(bytes.size()));
@@ -240,7 +230,6 @@ void DrawingSurface::Print(HDC target, int x, int y, std::string_view text) cons
             x += PixelWidth(character);
         }
     }
-    SelectObject(target, original);
 }
 
 }  // namespace platform::win32

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/drawing_surface.h"
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
@@ -81,11 +82,13 @@ class DrawingSurface : public platform::DrawingSurface {
     int width_;
     int height_;
     bool webdingsMissing_;
-    HDC memory_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
+    // Freed in the reverse order: the font and the bitmap, once the context
+    // holds its own again, then the context.
+    ScopedMemoryDc memory_;
+    ScopedGdi<HBITMAP> bitmap_;
     HGDIOBJ originalBitmap_ = nullptr;
     HGDIOBJ originalFont_ = nullptr;
-    mutable HFONT font_ = nullptr;
+    mutable ScopedGdi<HFONT> font_;
     mutable bool fontChanged_ = true;
     int dpi_ = 96;
 

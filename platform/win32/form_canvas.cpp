@@ -4,39 +4,13 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/win32/scoped_handle.h"
+
 namespace platform::win32 {
 
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
-
-// A device context of the window, released when done with.
-class WindowDc {
-  public:
-    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {
-        // GetDC(nullptr) would give the whole screen's.
-        if (window == nullptr || !IsWindow(window) || dc_ == nullptr) {
-            Release();
-            throw std::runtime_error("the window has no device context");
-        }
-    }
-    ~WindowDc() { Release(); }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-
-    HDC get() const { return dc_; }
-
-  private:
-    void Release() {
-        if (dc_ != nullptr) {
-            ReleaseDC(window_, dc_);
-            dc_ = nullptr;
-        }
-    }
-
-    HWND window_;
-    HDC dc_;
-};
 
 // Device coordinates reach 2^27 either way; a point further out is brought
 // in to that bound rather than wrapped round.
@@ -52,14 +26,17 @@ int Pixel(double units, double pixelsPerUnit) {
 }  // namespace
 
 double FormCanvas::ScreenWidth() const {
-    HDC screen = GetDC(nullptr);
-    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
+    const ScopedWindowDc screen(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(screen.get(), LOGPIXELSX);
     return GetSystemMetrics(SM_CXSCREEN) * (kTwipsPerInch / pixelsPerInch);
 }
 
 void FormCanvas::DrawLine(double x1, double y1, double x2, double y2, std::int32_t color) {
-    const WindowDc dc(window_);
+    const ScopedWindowDc dc(window_);
+    // GetDC(nullptr) gives the whole screen's.
+    if (window_ == nullptr || !IsWindow(window_) || !dc) {
+        throw std::runtime_error("the window has no device context");
+    }
     RECT client;
     GetClientRect(window_, &client);
     const double acrossPerUnit = settings_.PixelsPerUnitX(GetDeviceCaps(dc.get(), LOGPIXELSX));
@@ -71,18 +48,16 @@ void FormCanvas::DrawLine(double x1, double y1, double x2, double y2, std::int32
     const int toY = Pixel(y2, downPerUnit);
     // The low three bytes of a color value are red, green and blue, as in a
     // COLORREF.
-    HPEN pen = CreatePen(settings_.drawStyle(), settings_.drawWidth(),
-                         static_cast<COLORREF>(color) & 0xFFFFFF);
-    if (pen == nullptr) {
+    const ScopedGdi<HPEN> pen(CreatePen(settings_.drawStyle(), settings_.drawWidth(),
+                                        static_cast<COLORREF>(color) & 0xFFFFFF));
+    if (!pen) {
         throw std::runtime_error("no pen for the line");
     }
-    HGDIOBJ before = SelectObject(dc.get(), pen);
+    const ScopedSelection selected(dc.get(), pen.get());
     const int mode = SetROP2(dc.get(), settings_.drawMode());
     MoveToEx(dc.get(), fromX, fromY, nullptr);
     LineTo(dc.get(), toX, toY);
     SetROP2(dc.get(), mode);
-    SelectObject(dc.get(), before);
-    DeleteObject(pen);
 }
 
 }  // namespace platform::win32

@@ -1,8 +1,9 @@
 #pragma once
 
 // Owners of the Windows objects the program makes: each frees its object
-// when it goes out of scope, and moves but does not copy. Header-only and
-// free of exceptions, so that the hook DLL can use them inside the client.
+// when it goes out of scope and none copies; the handle owners also move.
+// Header-only and free of exceptions, so that the hook DLL can use them
+// inside the client.
 #include "platform/win32/windows_api.h"
 
 #include <utility>
@@ -44,7 +45,48 @@ using ScopedHandle = Scoped<HANDLE, CloseHandle>;
 using ScopedModule = Scoped<HMODULE, FreeLibrary>;
 using ScopedHook = Scoped<HHOOK, UnhookWindowsHookEx>;
 using ScopedWindow = Scoped<HWND, DestroyWindow>;
-using ScopedGdiObject = Scoped<HGDIOBJ, DeleteObject>;
+// A pen, brush, font or bitmap, typed as it was made. One still selected into
+// a device context must not be deleted: declare it before its selection.
+template <typename Object>
+using ScopedGdi = Scoped<Object, DeleteObject>;
+using ScopedGdiObject = ScopedGdi<HGDIOBJ>;
+// A memory device context (CreateCompatibleDC).
+using ScopedMemoryDc = Scoped<HDC, DeleteDC>;
+
+// A window's device context (the screen's for null), released to the
+// window at the end of the scope.
+class ScopedWindowDc {
+  public:
+    explicit ScopedWindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~ScopedWindowDc() {
+        if (dc_ != nullptr) {
+            ReleaseDC(window_, dc_);
+        }
+    }
+    ScopedWindowDc(const ScopedWindowDc&) = delete;
+    ScopedWindowDc& operator=(const ScopedWindowDc&) = delete;
+
+    HDC get() const { return dc_; }
+    explicit operator bool() const { return dc_ != nullptr; }
+
+  private:
+    HWND window_;
+    HDC dc_;
+};
+
+// An object selected into a device context until the end of the scope, when
+// the context's earlier object of that kind is selected back.
+class ScopedSelection {
+  public:
+    ScopedSelection(HDC dc, HGDIOBJ object) : dc_(dc), earlier_(SelectObject(dc, object)) {}
+    ~ScopedSelection() { SelectObject(dc_, earlier_); }
+    ScopedSelection(const ScopedSelection&) = delete;
+    ScopedSelection& operator=(const ScopedSelection&) = delete;
+
+  private:
+    HDC dc_;
+    HGDIOBJ earlier_;
+};
 
 // A view of a file mapping, typed as what the mapping holds.
 template <typename T>

@@ -24,7 +24,7 @@
 //   up-down control's position;
 // - form_canvas.h: FormCanvas over a window's device context;
 // - terminal.cpp: the console's ANSI colors;
-// - scoped_handle.h: owners of handles, views, hooks, windows and GDI objects;
+// - scoped_handle.h: owners of handles, views, hooks, windows, GDI objects and DCs;
 // - private_mapping.h: shared memory only the current user may open.
 //
 // Each interface also has an in-memory version in platform/fake/.

@@ -13,13 +13,13 @@ MessageLog* watching = nullptr;
 MessageLog::MessageLog() {
     watching = this;
     const DWORD thread = GetCurrentThreadId();
-    sent_ = SetWindowsHookExA(WH_CALLWNDPROC, &Sent, nullptr, thread);
-    posted_ = SetWindowsHookExA(WH_GETMESSAGE, &Posted, nullptr, thread);
+    sent_.reset(SetWindowsHookExA(WH_CALLWNDPROC, &Sent, nullptr, thread));
+    posted_.reset(SetWindowsHookExA(WH_GETMESSAGE, &Posted, nullptr, thread));
 }
 
+// The hooks run on this thread only, so none runs between this and their
+// removal by the members.
 MessageLog::~MessageLog() {
-    UnhookWindowsHookEx(sent_);
-    UnhookWindowsHookEx(posted_);
     watching = nullptr;
 }
 

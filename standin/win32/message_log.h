@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/windows_api.h"
 
 namespace standin::win32 {
@@ -32,8 +33,8 @@ class MessageLog {
     static LRESULT CALLBACK Posted(int code, WPARAM wParam, LPARAM lParam);
     void Record(HWND window, UINT message, WPARAM wParam, bool posted) noexcept;
 
-    HHOOK sent_ = nullptr;
-    HHOOK posted_ = nullptr;
+    platform::win32::ScopedHook sent_;
+    platform::win32::ScopedHook posted_;
     std::vector<Entry> entries_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/no_events.h"
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/system_code_page.h"
 #include "platform/win32/timeline.h"
 #include "preview/faded_text_drawing.h"
@@ -168,12 +169,13 @@ void InputBox::PlaceCaret() const {
     if (GetFocus() != window()) {
         return;
     }
-    HDC measure = GetDC(window());
-    SelectObject(measure, GetStockObject(DEFAULT_GUI_FONT));
-    const std::string bytes = platform::win32::ToSystemCodePage(Text());
     SIZE size = {};
-    GetTextExtentPoint32A(measure, bytes.c_str(), static_cast<int>(bytes.size()), &size);
-    ReleaseDC(window(), measure);
+    {
+        const platform::win32::ScopedWindowDc measure(window());
+        SelectObject(measure.get(), GetStockObject(DEFAULT_GUI_FONT));
+        const std::string bytes = platform::win32::ToSystemCodePage(Text());
+        GetTextExtentPoint32A(measure.get(), bytes.c_str(), static_cast<int>(bytes.size()), &size);
+    }
     RECT area;
     GetClientRect(window(), &area);
     SetCaretPos(2 + kTextMargin + size.cx, (area.bottom - 14) / 2);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/utf8.h"
+#include "platform/win32/system_code_page.h"
 #include "tests/e2e/e2e_fixture.h"
 
 namespace e2e {
@@ -40,34 +41,21 @@ CodePageLines LinesOf(UINT codePage) {
     }
 }
 
-// Conversions through the system's own calls, apart from the program's.
-std::string Convert(UINT from, UINT to, DWORD flags, const std::string& text) {
-    const int size = static_cast<int>(text.size());
-    std::wstring wide(text.size(), L'\0');
-    wide.resize(static_cast<std::size_t>(
-        MultiByteToWideChar(from, 0, text.data(), size, wide.data(), size)));
-    std::string bytes(wide.size() * 4, '\0');
-    bytes.resize(static_cast<std::size_t>(
-        WideCharToMultiByte(to, flags, wide.data(), static_cast<int>(wide.size()), bytes.data(),
-                            static_cast<int>(bytes.size()), nullptr, nullptr)));
-    return bytes;
-}
-
-std::string ToAnsi(const std::string& utf8) {
-    return Convert(CP_UTF8, CP_ACP, WC_NO_BEST_FIT_CHARS, utf8);
-}
+using platform::win32::FromSystemCodePage;
+using platform::win32::ToSystemCodePage;
 
 // What a window of the system's code page can hold of the text: a
-// character the code page lacks becomes "?".
+// character the code page lacks becomes "?". The conversion's own bytes
+// are held to each code page's by the system code page tests.
 std::string ThroughCodePage(const std::string& utf8) {
-    return Convert(CP_ACP, CP_UTF8, 0, ToAnsi(utf8));
+    return FromSystemCodePage(ToSystemCodePage(utf8));
 }
 
 class CodePage : public EndToEnd {
   protected:
     // Puts the line into the chat input box, in the code page, and presses Enter.
     std::string SendSet(const std::string& line) {
-        const std::string bytes = ToAnsi(line);
+        const std::string bytes = ToSystemCodePage(line);
         DWORD_PTR answer = 0;
         SendMessageTimeoutA(session.input(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes.c_str()),
                             SMTO_ABORTIFHUNG, 5000, &answer);

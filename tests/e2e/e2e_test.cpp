@@ -2,6 +2,7 @@
 // chat room receives as a person uses both.
 #include <array>
 
+#include "platform/win32/scoped_handle.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "ui/fader.h"
 
@@ -11,10 +12,8 @@ namespace {
 using ui::AnnouncementLine;
 
 int TwipsToPixels(int twips, int index) {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, index);
-    ReleaseDC(nullptr, screen);
-    return MulDiv(twips, dpi, 1440);
+    const platform::win32::ScopedWindowDc screen(nullptr);
+    return MulDiv(twips, GetDeviceCaps(screen.get(), index), 1440);
 }
 
 TEST_F(EndToEnd, LoadingAnnouncesItselfAndShowsAFixedTopmostToolWindow) {

@@ -5,18 +5,21 @@
 // handles the key, and writes it to the test's shared block.
 #include "tests/e2e/enter_timer.h"
 
+#include "platform/win32/scoped_handle.h"
+
 namespace {
 
 e2e::EnterTimes* Times() {
     static e2e::EnterTimes* times = [] {
-        HANDLE mapping = OpenFileMappingA(FILE_MAP_WRITE, FALSE, e2e::kEnterTimesName);
-        if (mapping == nullptr) {
+        const platform::win32::ScopedHandle mapping(
+            OpenFileMappingA(FILE_MAP_WRITE, FALSE, e2e::kEnterTimesName));
+        if (!mapping) {
             return static_cast<e2e::EnterTimes*>(nullptr);
         }
-        // The view keeps the block; the handle is not needed past this.
-        void* view = MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, sizeof(e2e::EnterTimes));
-        CloseHandle(mapping);
-        return static_cast<e2e::EnterTimes*>(view);
+        // The view keeps the block for as long as the DLL is loaded; the
+        // handle is not needed past this.
+        return static_cast<e2e::EnterTimes*>(
+            MapViewOfFile(mapping.get(), FILE_MAP_WRITE, 0, 0, sizeof(e2e::EnterTimes)));
     }();
     return times;
 }

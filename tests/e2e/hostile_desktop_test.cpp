@@ -19,6 +19,7 @@ namespace {
 
 using platform::win32::ScopedHandle;
 using platform::win32::ScopedView;
+using platform::win32::ScopedWindow;
 namespace timeline = platform::win32::timeline;
 
 // The block of an earlier version, under the name it had: four fields,
@@ -189,8 +190,11 @@ class ForeignSink {
             windowClass.lpszClassName = hook::kSinkClass;
             windowClass.cbWndExtra = sizeof(LONG);
             RegisterClassExA(&windowClass);  // or the fader's handlers here made it
-            window_ = CreateWindowExA(0, hook::kSinkClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                      GetModuleHandleA(nullptr), nullptr);
+            // Destroyed on this thread, which made it, when its loop ends.
+            const ScopedWindow window(CreateWindowExA(0, hook::kSinkClass, "", 0, 0, 0, 0, 0,
+                                                      HWND_MESSAGE, nullptr,
+                                                      GetModuleHandleA(nullptr), nullptr));
+            window_ = window.get();
             SetWindowLongW(window_, hook::kSinkNumberOffset, static_cast<LONG>(number));
             SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
             SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Dispatch));
@@ -200,7 +204,6 @@ class ForeignSink {
             while (GetMessageA(&message, nullptr, 0, 0) > 0) {
                 DispatchMessageA(&message);
             }
-            DestroyWindow(window_);
         });
         made_.acquire();
     }

@@ -7,6 +7,7 @@
 #include "platform/fake/color_dialog.h"
 #include "platform/fake/message_box.h"
 #include "platform/fake/recording_surface.h"
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/subclass_control.h"
 #include "standin/win32/stand_in_client.h"
 #include "tests/e2e/e2e_fixture.h"
@@ -114,8 +115,9 @@ TEST_F(HungClient, HandlersReturnWithinTheBoundAndTheWindowKeepsAnswering) {
                      subclass,
                      {&dialogs[0], &dialogs[1], &dialogs[2], &dialogs[3]},
                      preview});
-    HWND own = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
+    const platform::win32::ScopedWindow owned(CreateWindowExA(
+        0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr), nullptr));
+    const HWND own = owned.get();
     ASSERT_NE(own, nullptr);
 
     ASSERT_NO_FATAL_FAILURE(Hang());
@@ -142,7 +144,6 @@ TEST_F(HungClient, HandlersReturnWithinTheBoundAndTheWindowKeepsAnswering) {
 
     ASSERT_NO_FATAL_FAILURE(ExpectNothingLateOnceItAnswers());
     EXPECT_EQ(TextOf(session.input()), "");
-    DestroyWindow(own);
 }
 
 // fader.exe itself: its window answers within 200 ms while it starts and

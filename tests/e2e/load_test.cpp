@@ -27,6 +27,7 @@
 #include <tuple>
 
 #include "hook/hook_protocol.h"
+#include "platform/win32/scoped_handle.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/e2e/enter_timer.h"
 
@@ -128,28 +129,21 @@ class ProcessWatch {
   public:
     explicit ProcessWatch(DWORD id)
         : id_(id), process_(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id)) {}
-    ~ProcessWatch() {
-        if (process_ != nullptr) {
-            CloseHandle(process_);
-        }
-    }
-    ProcessWatch(const ProcessWatch&) = delete;
-    ProcessWatch& operator=(const ProcessWatch&) = delete;
 
-    bool open() const { return process_ != nullptr; }
+    bool open() const { return static_cast<bool>(process_); }
 
     Holdings Sample() const {
         Holdings holdings;
         // A running program always holds handles: 0 means the system does not say.
-        if (!GetProcessHandleCount(process_, &holdings.handles) || holdings.handles == 0) {
+        if (!GetProcessHandleCount(process_.get(), &holdings.handles) || holdings.handles == 0) {
             holdings.handles = HandlesInSystemList(id_);
         }
-        holdings.gdiObjects = GuiObjects(process_, GR_GDIOBJECTS);
-        holdings.userObjects = GuiObjects(process_, GR_USEROBJECTS);
+        holdings.gdiObjects = GuiObjects(process_.get(), GR_GDIOBJECTS);
+        holdings.userObjects = GuiObjects(process_.get(), GR_USEROBJECTS);
         holdings.windows = WindowsOf(id_);
         PROCESS_MEMORY_COUNTERS memory{};
         memory.cb = sizeof memory;
-        if (GetProcessMemoryInfo(process_, &memory, sizeof memory)) {
+        if (GetProcessMemoryInfo(process_.get(), &memory, sizeof memory)) {
             holdings.workingSet = memory.WorkingSetSize;
         }
         return holdings;
@@ -157,7 +151,7 @@ class ProcessWatch {
 
   private:
     DWORD id_;
-    HANDLE process_;
+    platform::win32::ScopedHandle process_;
 };
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
@@ -167,51 +161,33 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 class EnterTimer {
   public:
     EnterTimer() {
-        mapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                      sizeof(EnterTimes), kEnterTimesName);
-        if (mapping_ != nullptr) {
-            times_ = static_cast<EnterTimes*>(
-                MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, sizeof(EnterTimes)));
+        mapping_.reset(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                          sizeof(EnterTimes), kEnterTimesName));
+        if (mapping_) {
+            times_ = platform::win32::ScopedView<EnterTimes>(
+                MapViewOfFile(mapping_.get(), FILE_MAP_WRITE, 0, 0, sizeof(EnterTimes)));
         }
         // The client loads the hook from the same path, so it must be a full one.
         char path[MAX_PATH];
         const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
         std::string file(path, length);
         file.erase(file.find_last_of("\\/") + 1);
-        module_ = LoadLibraryA((file + kEnterTimerDllName).c_str());
-        if (module_ != nullptr) {
+        module_.reset(LoadLibraryA((file + kEnterTimerDllName).c_str()));
+        if (module_) {
             procedure_ = reinterpret_cast<HOOKPROC>(
-                reinterpret_cast<void*>(GetProcAddress(module_, kEnterTimerProcedureName)));
+                reinterpret_cast<void*>(GetProcAddress(module_.get(), kEnterTimerProcedureName)));
         }
     }
-    ~EnterTimer() {
-        if (hook_ != nullptr) {
-            UnhookWindowsHookEx(hook_);
-        }
-        if (times_ != nullptr) {
-            UnmapViewOfFile(times_);
-        }
-        if (mapping_ != nullptr) {
-            CloseHandle(mapping_);
-        }
-        if (module_ != nullptr) {
-            FreeLibrary(module_);
-        }
-    }
-    EnterTimer(const EnterTimer&) = delete;
-    EnterTimer& operator=(const EnterTimer&) = delete;
 
     // Places the hook in front of every other on the window's thread. START
     // puts the fader's hook in front, so this comes again after each START.
     bool Arm(HWND window) {
-        if (hook_ != nullptr) {
-            UnhookWindowsHookEx(hook_);
+        hook_.reset();
+        if (times_ && procedure_ != nullptr) {
+            hook_.reset(SetWindowsHookExA(WH_GETMESSAGE, procedure_, module_.get(),
+                                          GetWindowThreadProcessId(window, nullptr)));
         }
-        hook_ = times_ == nullptr || procedure_ == nullptr
-                    ? nullptr
-                    : SetWindowsHookExA(WH_GETMESSAGE, procedure_, module_,
-                                        GetWindowThreadProcessId(window, nullptr));
-        return hook_ != nullptr;
+        return static_cast<bool>(hook_);
     }
 
     // The waits timed since the last call, in milliseconds.
@@ -226,11 +202,12 @@ class EnterTimer {
     }
 
   private:
-    HANDLE mapping_ = nullptr;
-    EnterTimes* times_ = nullptr;
-    HMODULE module_ = nullptr;
+    // Freed in the reverse order: the hook, the view, the mapping, the DLL.
+    platform::win32::ScopedModule module_;
+    platform::win32::ScopedHandle mapping_;
+    platform::win32::ScopedView<EnterTimes> times_;
     HOOKPROC procedure_ = nullptr;
-    HHOOK hook_ = nullptr;
+    platform::win32::ScopedHook hook_;
     LONG read_ = 0;
 };
 

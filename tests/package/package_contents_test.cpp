@@ -15,9 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/scoped_handle.h"
+#include "platform/win32/system_code_page.h"
 #include "platform/win32/windows_api.h"
 
 namespace {
+
+using platform::win32::Scoped;
+using platform::win32::ScopedModule;
+using platform::win32::ToUtf16;
 
 std::string g_folder;
 std::string g_version;
@@ -38,16 +44,8 @@ void PrintTo(const Shipped& shipped, std::ostream* out) {
     *out << shipped.file;
 }
 
-std::wstring Wide(const std::string& text) {
-    std::wstring wide(text.size(), L'\0');
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           wide.data(), static_cast<int>(wide.size()));
-    wide.resize(static_cast<size_t>(length));
-    return wide;
-}
-
 std::wstring PathOf(const Shipped& shipped) {
-    return Wide(g_folder + "/" + shipped.file);
+    return ToUtf16(g_folder + "/" + shipped.file);
 }
 
 // "1.2.3" as the two words of a fixed version, 1.2.3.0.
@@ -98,10 +96,10 @@ TEST_P(ShippedFile, VersionResourceTellsTheBuildsVersion) {
         }
         return std::wstring(value);
     };
-    EXPECT_EQ(text(L"FileVersion"), Wide(g_version));
-    EXPECT_EQ(text(L"ProductVersion"), Wide(g_version));
+    EXPECT_EQ(text(L"FileVersion"), ToUtf16(g_version));
+    EXPECT_EQ(text(L"ProductVersion"), ToUtf16(g_version));
     EXPECT_EQ(text(L"ProductName"), L"Tidewell Fader");
-    EXPECT_EQ(text(L"OriginalFilename"), Wide(GetParam().file));
+    EXPECT_EQ(text(L"OriginalFilename"), ToUtf16(GetParam().file));
 }
 
 TEST_P(ShippedFile, IsBuiltForTheBitnessOfItsBuild) {
@@ -140,6 +138,7 @@ TEST_P(ShippedProgram, ManifestAsksForVisualStylesSystemDpiAndTheInvokersRights)
     request.lpResourceName = MAKEINTRESOURCEW(1);  // the manifest a program starts with
     const HANDLE context = CreateActCtxW(&request);
     ASSERT_NE(context, INVALID_HANDLE_VALUE) << "no usable manifest, error " << GetLastError();
+    const Scoped<HANDLE, ReleaseActCtx> owned(context);
 
     ACTIVATION_CONTEXT_RUN_LEVEL_INFORMATION runLevel{};
     SIZE_T written = 0;
@@ -177,13 +176,13 @@ TEST_P(ShippedProgram, ManifestAsksForVisualStylesSystemDpiAndTheInvokersRights)
     }
     EXPECT_TRUE(commonControls) << "no version 6 common controls among " << whole->ulAssemblyCount
                                 << " assemblies";
-    ReleaseActCtx(context);
 }
 
 TEST_P(ShippedProgram, IconComesIn48And32And16Pixels) {
     const std::wstring path = PathOf(GetParam());
-    const HMODULE module = LoadLibraryExW(
-        path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    const ScopedModule owned(LoadLibraryExW(
+        path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+    const HMODULE module = owned.get();
     ASSERT_NE(module, nullptr) << GetLastError();
     const HRSRC group = FindResourceA(module, MAKEINTRESOURCEA(1), RT_GROUP_ICON);
     ASSERT_NE(group, nullptr) << "no icon group 1";
@@ -202,15 +201,11 @@ TEST_P(ShippedProgram, IconComesIn48And32And16Pixels) {
         const HRSRC image = FindResourceA(module, MAKEINTRESOURCEA(id), RT_ICON);
         ASSERT_NE(image, nullptr) << "icon image " << id << " is missing";
         auto* bits = static_cast<BYTE*>(LockResource(LoadResource(module, image)));
-        const HICON icon = CreateIconFromResourceEx(bits, SizeofResource(module, image), TRUE,
-                                                    0x00030000, entry[0], entry[1], 0);
-        EXPECT_NE(icon, nullptr) << "icon image " << id << " does not load";
-        if (icon != nullptr) {
-            DestroyIcon(icon);
-        }
+        const Scoped<HICON, DestroyIcon> icon(CreateIconFromResourceEx(
+            bits, SizeofResource(module, image), TRUE, 0x00030000, entry[0], entry[1], 0));
+        EXPECT_NE(icon.get(), nullptr) << "icon image " << id << " does not load";
         widths.push_back(entry[0]);
     }
-    FreeLibrary(module);
     std::sort(widths.begin(), widths.end());
     EXPECT_EQ(widths, (std::vector<int>{16, 32, 48}));
 }

@@ -11,6 +11,7 @@
 #include "platform/win32/clock.h"
 #include "platform/win32/event_loop.h"
 #include "platform/win32/process_memory.h"
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/window_manager.h"
 #include "platform/win32/windows_api.h"
 #include "standin/control.h"
@@ -43,15 +44,14 @@ class ReplyWindow {
         windowClass.hInstance = GetModuleHandleA(nullptr);
         windowClass.lpszClassName = "FaderStandInReply";
         RegisterClassA(&windowClass);
-        window_ = CreateWindowExA(0, windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                  nullptr, windowClass.hInstance, nullptr);
-        SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&answer_));
+        window_.reset(CreateWindowExA(0, windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                      nullptr, windowClass.hInstance, nullptr));
+        SetWindowLongPtrA(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&answer_));
     }
-    ~ReplyWindow() { DestroyWindow(window_); }
     ReplyWindow(const ReplyWindow&) = delete;
     ReplyWindow& operator=(const ReplyWindow&) = delete;
 
-    HWND window() const { return window_; }
+    HWND window() const { return window_.get(); }
     std::string Take() { return std::exchange(answer_, {}); }
 
   private:
@@ -65,8 +65,9 @@ class ReplyWindow {
         return DefWindowProcA(window, message, wParam, lParam);
     }
 
-    HWND window_ = nullptr;
+    // After the answer, so that the window goes first.
     std::string answer_;
+    platform::win32::ScopedWindow window_;
 };
 
 class StandInBackend : public ClientBackend {

@@ -11,18 +11,15 @@ namespace platform::win32 {
 ControlHost::ControlHost()
     : window_(CreateWindowExW(0, L"STATIC", L"Controls under test", WS_OVERLAPPEDWINDOW, 0, 0, 400,
                               300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr)) {
-    EXPECT_NE(window_, nullptr);
-}
-
-ControlHost::~ControlHost() {
-    DestroyWindow(window_);
+    EXPECT_NE(window_.get(), nullptr);
 }
 
 HWND ControlHost::AddRichEdit() {
     const wchar_t* richEdit = RichEditClass();
     EXPECT_NE(richEdit, nullptr) << "no rich edit library";
-    HWND control = CreateWindowExW(0, richEdit, L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0,
-                                   380, 120, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND control =
+        CreateWindowExW(0, richEdit, L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 380, 120,
+                        window_.get(), nullptr, GetModuleHandleW(nullptr), nullptr);
     EXPECT_NE(control, nullptr);
     CHARFORMAT2W format = {};
     format.cbSize = sizeof format;
@@ -38,8 +35,9 @@ HWND ControlHost::AddRichEdit() {
 }
 
 HWND ControlHost::AddListBox() {
-    HWND list = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | LBS_STANDARD, 0, 130,
-                                380, 120, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND list =
+        CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | LBS_STANDARD, 0, 130, 380, 120,
+                        window_.get(), nullptr, GetModuleHandleW(nullptr), nullptr);
     EXPECT_NE(list, nullptr);
     return list;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
@@ -9,7 +10,6 @@ namespace platform::win32 {
 class ControlHost {
   public:
     ControlHost();
-    ~ControlHost();
     ControlHost(const ControlHost&) = delete;
     ControlHost& operator=(const ControlHost&) = delete;
 
@@ -21,7 +21,7 @@ class ControlHost {
     HWND AddListBox();
 
   private:
-    HWND window_;
+    ScopedWindow window_;
 };
 
 }  // namespace platform::win32

@@ -3,6 +3,7 @@
 
 #include "platform/fake/event_loop.h"
 #include "platform/win32/drawing_surface.h"
+#include "platform/win32/scoped_handle.h"
 #include "preview/faded_text_drawing.h"
 
 namespace platform::win32 {
@@ -13,10 +14,8 @@ constexpr std::int32_t kRed = 0x0000FF;
 constexpr std::int32_t kBlue = 0xFF0000;
 
 int ScreenDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
+    const ScopedWindowDc screen(nullptr);
+    return GetDeviceCaps(screen.get(), LOGPIXELSY);
 }
 
 // The colors met along the middle of the preview's row, each run once.
@@ -59,9 +58,8 @@ TEST(Win32DrawingSurface, KnowsWhichFontsAreInstalled) {
     LOGFONTA any = {};
     any.lfCharSet = DEFAULT_CHARSET;
     std::string installed;
-    HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExA(screen, &any, &KeepFirstFamily, reinterpret_cast<LPARAM>(&installed), 0);
-    ReleaseDC(nullptr, screen);
+    EnumFontFamiliesExA(ScopedWindowDc(nullptr).get(), &any, &KeepFirstFamily,
+                        reinterpret_cast<LPARAM>(&installed), 0);
     ASSERT_FALSE(installed.empty());
 
     EXPECT_TRUE(IsFontInstalled(installed)) << installed;
@@ -106,22 +104,21 @@ TEST(Win32DrawingSurface, ClearLeavesTheBackColorAndPicture) {
     fake::EventLoop events;
     DrawingSurface surface(nullptr, 40, 20);
     surface.SetBackColor(kBlue);
-    HDC screen = GetDC(nullptr);
-    HBITMAP picture = CreateCompatibleBitmap(screen, 10, 10);
-    HDC pictureDc = CreateCompatibleDC(screen);
-    const HGDIOBJ original = SelectObject(pictureDc, picture);
-    const RECT all = {0, 0, 10, 10};
-    FillRect(pictureDc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    SelectObject(pictureDc, original);
-    DeleteDC(pictureDc);
-    ReleaseDC(nullptr, screen);
-    surface.SetPicture(picture);
+    ScopedGdi<HBITMAP> picture;
+    {
+        const ScopedWindowDc screen(nullptr);
+        picture.reset(CreateCompatibleBitmap(screen.get(), 10, 10));
+        const ScopedMemoryDc pictureDc(CreateCompatibleDC(screen.get()));
+        const ScopedSelection selected(pictureDc.get(), picture.get());
+        const RECT all = {0, 0, 10, 10};
+        FillRect(pictureDc.get(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    }
+    surface.SetPicture(picture.get());
 
     preview::DrawFadedTextArial(surface, "<Font Color=#FF0000>WWWWWW", events);
     surface.Clear();
     EXPECT_EQ(surface.PixelAt(5, 5), 0);
     EXPECT_EQ(surface.PixelAt(30, 10), kBlue);
-    DeleteObject(picture);
 }
 
 // A window that shows the surface's persistent drawing when it is painted.
@@ -143,8 +140,10 @@ TEST(Win32DrawingSurface, OnlyPersistentDrawingComesBackWhenTheWindowIsRepainted
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = "FaderSurfaceTest";
     RegisterClassA(&windowClass);
-    HWND window = CreateWindowExA(0, "FaderSurfaceTest", "", WS_POPUP | WS_VISIBLE, 0, 0, 60, 20,
-                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    const ScopedWindow owned(CreateWindowExA(0, "FaderSurfaceTest", "", WS_POPUP | WS_VISIBLE, 0, 0,
+                                             60, 20, nullptr, nullptr, GetModuleHandleA(nullptr),
+                                             nullptr));
+    const HWND window = owned.get();
     ASSERT_NE(window, nullptr);
     DrawingSurface surface(window, 60, 20);
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&surface));
@@ -160,16 +159,14 @@ TEST(Win32DrawingSurface, OnlyPersistentDrawingComesBackWhenTheWindowIsRepainted
     surface.SetForeColor(kBlue);
     surface.SetCurrentX(30);
     surface.PrintTransparent("g");
-    HDC shown = GetDC(window);
-    EXPECT_EQ(static_cast<std::int32_t>(GetPixel(shown, 36, 8)), kBlue);
+    const ScopedWindowDc shown(window);
+    EXPECT_EQ(static_cast<std::int32_t>(GetPixel(shown.get(), 36, 8)), kBlue);
 
     InvalidateRect(window, nullptr, FALSE);
     UpdateWindow(window);
-    EXPECT_EQ(static_cast<std::int32_t>(GetPixel(shown, 6, 8)), kRed);
-    EXPECT_EQ(static_cast<std::int32_t>(GetPixel(shown, 36, 8)), kWhite);
+    EXPECT_EQ(static_cast<std::int32_t>(GetPixel(shown.get(), 6, 8)), kRed);
+    EXPECT_EQ(static_cast<std::int32_t>(GetPixel(shown.get(), 36, 8)), kWhite);
     EXPECT_EQ(surface.PixelAt(36, 8), kWhite);
-    ReleaseDC(window, shown);
-    DestroyWindow(window);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/win32/form_canvas.h"
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/windows_api.h"
 #include "tests/platform/form_canvas_conformance.h"
 
@@ -30,31 +31,26 @@ class Win32FormBackend : public conformance::FormBackend {
     FormCanvas& NewForm(int width, int height) override {
         Close();
         // A popup's client area is the whole window; topmost, nothing covers it.
-        window_ =
-            CreateWindowExA(WS_EX_TOPMOST, kFormClass, "form", WS_POPUP | WS_VISIBLE, 40, 40, width,
-                            height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-        UpdateWindow(window_);
+        window_.reset(CreateWindowExA(WS_EX_TOPMOST, kFormClass, "form", WS_POPUP | WS_VISIBLE, 40,
+                                      40, width, height, nullptr, nullptr,
+                                      GetModuleHandleA(nullptr), nullptr));
+        UpdateWindow(window_.get());
         // Every paint the window has coming is done before the test draws,
         // so that none wipes out its lines.
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
             DispatchMessageA(&message);
         }
-        return canvas_.emplace(window_);
+        return canvas_.emplace(window_.get());
     }
 
     std::int32_t PixelAt(int x, int y) override {
-        HDC dc = GetDC(window_);
-        const COLORREF color = GetPixel(dc, x, y);
-        ReleaseDC(window_, dc);
+        const COLORREF color = GetPixel(ScopedWindowDc(window_.get()).get(), x, y);
         return color == CLR_INVALID ? -1 : static_cast<std::int32_t>(color);
     }
 
     double PixelsPerInch() override {
-        HDC screen = GetDC(nullptr);
-        const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-        ReleaseDC(nullptr, screen);
-        return pixelsPerInch;
+        return GetDeviceCaps(ScopedWindowDc(nullptr).get(), LOGPIXELSY);
     }
 
     int ScreenPixels() override {
@@ -66,13 +62,10 @@ class Win32FormBackend : public conformance::FormBackend {
   private:
     void Close() {
         canvas_.reset();
-        if (window_ != nullptr) {
-            DestroyWindow(window_);
-            window_ = nullptr;
-        }
+        window_.reset();
     }
 
-    HWND window_ = nullptr;
+    ScopedWindow window_;
     std::optional<FormCanvas> canvas_;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/number_control.h"
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/windows_api.h"
 #include "tests/platform/number_control_conformance.h"
 
@@ -22,10 +23,9 @@ class Win32NumberBackend : public conformance::NumberBackend {
     Win32NumberBackend() {
         INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_BAR_CLASSES | ICC_UPDOWN_CLASS};
         InitCommonControlsEx(&controls);
-        parent_ = CreateWindowExA(0, "STATIC", "numbers", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
-                                  300, 200, nullptr, nullptr, nullptr, nullptr);
+        parent_.reset(CreateWindowExA(0, "STATIC", "numbers", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10,
+                                      10, 300, 200, nullptr, nullptr, nullptr, nullptr));
     }
-    ~Win32NumberBackend() override { DestroyWindow(parent_); }
 
     NumberHolder Make(NumberKind kind, int minimum, int maximum, int position) override {
         HWND control = nullptr;
@@ -63,10 +63,10 @@ class Win32NumberBackend : public conformance::NumberBackend {
   private:
     HWND Child(const char* className, DWORD style) {
         return CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | style, 10, 10, 120, 24,
-                               parent_, nullptr, nullptr, nullptr);
+                               parent_.get(), nullptr, nullptr, nullptr);
     }
 
-    HWND parent_ = nullptr;
+    ScopedWindow parent_;
 };
 
 INSTANTIATE_TEST_SUITE_P(Win32, NumberControlConformance,

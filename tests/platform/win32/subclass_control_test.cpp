@@ -103,11 +103,13 @@ class WindowThread {
         windowClass.lpszClassName = "SubclassTestBox";
         RegisterClassA(&windowClass);
         threadId_ = GetCurrentThreadId();
-        const HWND box = Create();
-        other_ = Create();
+        // Windows are destroyed on the thread that made them: here, at the end.
+        const ScopedWindow box(Create());
+        const ScopedWindow other(Create());
+        other_ = other.get();
         {
             std::lock_guard lock(mutex_);
-            box_ = box;
+            box_ = box.get();
         }
         ready_.notify_all();
         // No TranslateMessage: the test posts the characters itself.
@@ -115,8 +117,6 @@ class WindowThread {
         while (GetMessageA(&message, nullptr, 0, 0) > 0) {
             DispatchMessageA(&message);
         }
-        DestroyWindow(box_);
-        DestroyWindow(other_);
     }
 
     std::thread thread_;

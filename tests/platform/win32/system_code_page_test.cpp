@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/window_manager.h"
 #include "platform/win32/windows_api.h"
 
@@ -55,8 +56,9 @@ TEST(SystemCodePage, ConvertsBothWaysInTheSystemsCodePage) {
 // of a window's messages, and names read out of another program's memory.
 TEST(SystemCodePage, IsTheWindowManagersCodePage) {
     WindowManager windows;
-    HWND edit = CreateWindowExA(0, "EDIT", "", WS_OVERLAPPED, 0, 0, 100, 20, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
+    const ScopedWindow owned(CreateWindowExA(0, "EDIT", "", WS_OVERLAPPED, 0, 0, 100, 20, nullptr,
+                                             nullptr, GetModuleHandleA(nullptr), nullptr));
+    const HWND edit = owned.get();
     ASSERT_NE(edit, nullptr);
     for (const Case& c : CasesOf(GetACP())) {
         windows.SendText(FromHwnd(edit), kWmSetText, 0, c.utf8);
@@ -69,7 +71,6 @@ TEST(SystemCodePage, IsTheWindowManagersCodePage) {
         EXPECT_EQ(buffer, c.utf8);
         EXPECT_EQ(windows.DecodeText(c.bytes), c.utf8);
     }
-    DestroyWindow(edit);
 }
 
 TEST(SystemCodePage, KeepsNulBytesAndReplacesIllFormedText) {

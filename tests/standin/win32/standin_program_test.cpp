@@ -20,6 +20,7 @@
 #include "core/utf8.h"
 #include "platform/win32/clock.h"
 #include "platform/win32/event_loop.h"
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/window_manager.h"
 #include "platform/win32/windows_api.h"
 #include "standin/client_model.h"
@@ -241,12 +242,13 @@ int PixelsOfColor(WindowHandle window, COLORREF color) {
     format.bmiHeader.biHeight = -height;
     format.bmiHeader.biPlanes = 1;
     format.bmiHeader.biBitCount = 32;
-    HDC screen = GetDC(nullptr);
+    const platform::win32::ScopedWindowDc screen(nullptr);
     void* bits = nullptr;
-    HBITMAP copy = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC memory = CreateCompatibleDC(screen);
-    const HGDIOBJ original = SelectObject(memory, copy);
-    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    const platform::win32::ScopedGdi<HBITMAP> copy(
+        CreateDIBSection(screen.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const platform::win32::ScopedMemoryDc memory(CreateCompatibleDC(screen.get()));
+    const platform::win32::ScopedSelection selected(memory.get(), copy.get());
+    BitBlt(memory.get(), 0, 0, width, height, screen.get(), area.left, area.top, SRCCOPY);
     GdiFlush();
     const auto* pixels = static_cast<const std::uint32_t*>(bits);
     // A DIB holds blue in the low byte, a COLORREF red.
@@ -256,10 +258,6 @@ int PixelsOfColor(WindowHandle window, COLORREF color) {
     for (int i = 0; i < width * height; ++i) {
         count += (pixels[i] & 0xFFFFFF) == wanted ? 1 : 0;
     }
-    SelectObject(memory, original);
-    DeleteDC(memory);
-    DeleteObject(copy);
-    ReleaseDC(nullptr, screen);
     return count;
 }
 

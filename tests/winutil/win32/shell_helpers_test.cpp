@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "platform/win32/clock.h"
 #include "platform/win32/event_loop.h"
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/window_manager.h"
 #include "platform/win32/windows_api.h"
 #include "winutil/window_helpers.h"
@@ -43,16 +44,18 @@ class ShellWindows {
         std::string commandLine = "\"" FADER_SHELL_WINDOWS_PATH "\" " + layout;
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
+        PROCESS_INFORMATION started = {};
         if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                           nullptr, &startup, &process_)) {
-            CloseHandle(process_.hThread);
+                           nullptr, &startup, &started)) {
+            const platform::win32::ScopedHandle thread(started.hThread);
+            process_.reset(started.hProcess);
+            processId_ = started.dwProcessId;
         }
     }
     ~ShellWindows() {
-        if (process_.hProcess != nullptr) {
-            TerminateProcess(process_.hProcess, 0);
-            WaitForSingleObject(process_.hProcess, 5000);
-            CloseHandle(process_.hProcess);
+        if (process_) {
+            TerminateProcess(process_.get(), 0);
+            WaitForSingleObject(process_.get(), 5000);
         }
     }
     ShellWindows(const ShellWindows&) = delete;
@@ -76,12 +79,12 @@ class ShellWindows {
 
     bool Owns(WindowHandle window) const {
         DWORD owner = 0;
-        return GetWindowThreadProcessId(ToHwnd(window), &owner) != 0 &&
-               owner == process_.dwProcessId;
+        return GetWindowThreadProcessId(ToHwnd(window), &owner) != 0 && owner == processId_;
     }
 
   private:
-    PROCESS_INFORMATION process_ = {};
+    platform::win32::ScopedHandle process_;
+    DWORD processId_ = 0;
 };
 
 std::string Title(const platform::Services& services, WindowHandle window) {
@@ -171,9 +174,10 @@ TEST(ShellHelpers, DragFormMovesTheFormWithTheMouseUntilTheButtonIsReleased) {
     windowClass.lpszClassName = "FaderDraggedForm";
     RegisterClassA(&windowClass);
     // No title bar: the form is dragged by a point inside it.
-    HWND form =
+    const platform::win32::ScopedWindow owned(
         CreateWindowExA(WS_EX_TOPMOST, windowClass.lpszClassName, "form", WS_POPUP | WS_VISIBLE,
-                        100, 100, 200, 150, nullptr, nullptr, windowClass.hInstance, nullptr);
+                        100, 100, 200, 150, nullptr, nullptr, windowClass.hInstance, nullptr));
+    const HWND form = owned.get();
     ASSERT_NE(form, nullptr);
     SetForegroundWindow(form);
     // Moves go as far as they say: no acceleration of the pointer.
@@ -213,7 +217,6 @@ TEST(ShellHelpers, DragFormMovesTheFormWithTheMouseUntilTheButtonIsReleased) {
 
     RECT after;
     GetWindowRect(form, &after);
-    DestroyWindow(form);
     // The form went as far as the mouse did, eight steps of (10, 6), and
     // kept its size.
     EXPECT_EQ(after.left - before.left, 80);
