@@ -1,5 +1,8 @@
 #include "fade/fade_batch_sse2.h"
 
+#include <cstring>
+#include <utility>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -41,7 +44,92 @@ __m128i HexDigitPairs(__m128i values) {
     return _mm_and_si128(ascii, _mm_set1_epi32(0xFFFF));
 }
 
+// Writes at p the segments of four characters of one byte each, the lanes
+// of `chars`, the digit words of their tags in the lanes of `first` and
+// `second`. Each segment is one store of "<Font Color=#RRG" and one of
+// "GBB>" with the character; the second runs three bytes into the next
+// segment, which is written after it, so 87 bytes are written.
+inline void WriteFourSegments(char* p, __m128i chars, __m128i first, __m128i second) {
+    const __m128i head = _mm_set1_epi64x(static_cast<long long>(kTagHead));
+    const __m128i lorEquals = _mm_set1_epi32(static_cast<int>(kTagLorEquals));
+    // "lor=" and the first digit word of characters 0 and 1, then 2 and 3.
+    const __m128i middle01 = _mm_unpacklo_epi32(lorEquals, first);
+    const __m128i middle23 = _mm_unpackhi_epi32(lorEquals, first);
+    // The second digit word and the character, of characters 0 and 1, then 2 and 3.
+    const __m128i tail01 = _mm_unpacklo_epi32(second, chars);
+    const __m128i tail23 = _mm_unpackhi_epi32(second, chars);
+    constexpr std::int32_t s = kByteSegmentSize;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_unpacklo_epi64(head, middle01));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 16), tail01);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + s), _mm_unpackhi_epi64(head, middle01));
+    _mm_storeh_pd(reinterpret_cast<double*>(p + s + 16), _mm_castsi128_pd(tail01));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 2 * s), _mm_unpacklo_epi64(head, middle23));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 2 * s + 16), tail23);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 3 * s), _mm_unpackhi_epi64(head, middle23));
+    _mm_storeh_pd(reinterpret_cast<double*>(p + 3 * s + 16), _mm_castsi128_pd(tail23));
+}
+
+constexpr std::ptrdiff_t kFourSegmentsWritten = 4 * kByteSegmentSize + 3;
+
+// Four bytes of text, each in a lane of its own.
+__m128i CharLanes(std::uint32_t bytes) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_unpacklo_epi16(
+        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<std::int32_t>(bytes)), zero), zero);
+}
+
+// WriteByteSegments with the digit words of the group of four from i taken
+// from words(i), a pair of vectors.
+template <typename Words>
+char* WriteGroups(char* p, const char* bufferEnd, const char* text, std::int32_t n, Words words) {
+    std::int32_t i = 0;
+    for (; i + 4 <= n && bufferEnd - p >= kFourSegmentsWritten; i += 4) {
+        std::uint32_t bytes = 0;
+        std::memcpy(&bytes, text + i, 4);
+        const auto [first, second] = words(i);
+        WriteFourSegments(p, CharLanes(bytes), first, second);
+        p += 4 * kByteSegmentSize;
+    }
+    // The last one to four characters (the loop ends early only where the
+    // buffer holds no more than four segments): only their bytes of the text
+    // are read, and where the buffer ends too soon the group is put together
+    // aside and copied.
+    const std::int32_t rest = n - i;
+    if (rest > 0) {
+        std::uint32_t bytes = 0;
+        for (std::int32_t j = rest; j-- > 0;) {
+            bytes = bytes << 8 | static_cast<unsigned char>(text[i + j]);
+        }
+        const auto [first, second] = words(i);
+        const auto size = static_cast<std::size_t>(rest * kByteSegmentSize);
+        if (bufferEnd - p >= kFourSegmentsWritten) {
+            WriteFourSegments(p, CharLanes(bytes), first, second);
+        } else {
+            char aside[kFourSegmentsWritten];
+            WriteFourSegments(aside, CharLanes(bytes), first, second);
+            std::memcpy(p, aside, size);
+        }
+        p += size;
+    }
+    return p;
+}
+
 }  // namespace
+
+char* WriteByteSegments(char* p, const char* bufferEnd, const char* text, std::int32_t n,
+                        const TagWords& words) {
+    return WriteGroups(p, bufferEnd, text, n, [&words](std::int32_t i) {
+        return std::pair{_mm_load_si128(reinterpret_cast<const __m128i*>(words.first + i)),
+                         _mm_load_si128(reinterpret_cast<const __m128i*>(words.second + i))};
+    });
+}
+
+char* WriteByteSegments(char* p, const char* bufferEnd, const char* text, std::int32_t n,
+                        std::uint32_t first, std::uint32_t second) {
+    const auto words = std::pair{_mm_set1_epi32(static_cast<int>(first)),
+                                 _mm_set1_epi32(static_cast<int>(second))};
+    return WriteGroups(p, bufferEnd, text, n, [&words](std::int32_t) { return words; });
+}
 
 void FillTagWords(TagWords& words, std::int32_t count, std::uint32_t firstBase,
                   std::uint32_t secondBase) {
@@ -75,6 +163,35 @@ void AddComponentBatch(const Channel<Real>& channel, std::size_t c, std::int32_t
 }
 
 #else
+
+namespace {
+
+char* WriteByteSegment(char* p, char character, std::uint32_t first, std::uint32_t second) {
+    std::memcpy(p, &kTagHead, 8);
+    std::memcpy(p + 8, &kTagLorEquals, 4);
+    std::memcpy(p + 12, &first, 4);
+    std::memcpy(p + 16, &second, 4);
+    p[20] = character;
+    return p + kByteSegmentSize;
+}
+
+}  // namespace
+
+char* WriteByteSegments(char* p, const char*, const char* text, std::int32_t n,
+                        const TagWords& words) {
+    for (std::int32_t i = 0; i < n; ++i) {
+        p = WriteByteSegment(p, text[i], words.first[i], words.second[i]);
+    }
+    return p;
+}
+
+char* WriteByteSegments(char* p, const char*, const char* text, std::int32_t n, std::uint32_t first,
+                        std::uint32_t second) {
+    for (std::int32_t i = 0; i < n; ++i) {
+        p = WriteByteSegment(p, text[i], first, second);
+    }
+    return p;
+}
 
 void FillTagWords(TagWords& words, std::int32_t count, std::uint32_t firstBase,
                   std::uint32_t secondBase) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "core/round.h"
 #include "fade/color_codes.h"
@@ -59,9 +60,22 @@ class Channel {
     std::int32_t length_;
 };
 
+// The bytes as one little-endian word.
+template <typename Word>
+constexpr Word LittleEndianWord(std::string_view bytes) {
+    Word word = 0;
+    for (std::size_t i = bytes.size(); i-- > 0;) {
+        word = static_cast<Word>(word << 8 | static_cast<unsigned char>(bytes[i]));
+    }
+    return word;
+}
+
 // The color tag "<Font Color=#RRGGBB>" is stored as "<Font Co", "lor=" and
-// two words that hold the digits, "#RRG" and "GBB>". A component's two
-// digits, the first in the low byte, are shifted left into the first word
+// two words that hold the digits, "#RRG" and "GBB>".
+inline constexpr std::uint64_t kTagHead = LittleEndianWord<std::uint64_t>("<Font Co");
+inline constexpr std::uint32_t kTagLorEquals = LittleEndianWord<std::uint32_t>("lor=");
+
+// A component's two digits, the first in the low byte, are shifted left into the first word
 // by `intoFirst` bits, and left by 16 then right by `intoSecond` bits into
 // the second; 32 leaves nothing.
 struct Placement {
