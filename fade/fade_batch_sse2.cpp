@@ -79,7 +79,7 @@ __m128i CharLanes(std::uint32_t bytes) {
 }
 
 // WriteByteSegments with the digit words of the group of four from i taken
-// from words(i), a pair of vectors.
+// from words(i), a pair of vectors, called once for each group in turn.
 template <typename Words>
 char* WriteGroups(char* p, const char* bufferEnd, const char* text, std::int32_t n, Words words) {
     std::int32_t i = 0;
@@ -114,7 +114,74 @@ char* WriteGroups(char* p, const char* bufferEnd, const char* text, std::int32_t
     return p;
 }
 
+// The digits of a changing component: its line and where they go in the
+// two words.
+template <typename Real>
+struct Varying {
+    Real start;
+    Real step;
+    Placement placement;
+};
+
+// WriteFadedByteSegments for N changing components.
+template <int N, typename Real>
+char* WriteFaded(char* p, const char* bufferEnd, const char* text, std::int32_t m,
+                 const Varying<Real>* varying, std::uint32_t firstBase, std::uint32_t secondBase) {
+    Real starts[N > 0 ? N : 1];
+    Real steps[N > 0 ? N : 1];
+    __m128i intoFirst[N > 0 ? N : 1];
+    __m128i intoSecond[N > 0 ? N : 1];
+    for (int j = 0; j < N; ++j) {
+        starts[j] = varying[j].start;
+        steps[j] = varying[j].step;
+        intoFirst[j] = _mm_cvtsi32_si128(varying[j].placement.intoFirst);
+        intoSecond[j] = _mm_cvtsi32_si128(varying[j].placement.intoSecond);
+    }
+    const __m128i firstBases = _mm_set1_epi32(static_cast<int>(firstBase));
+    const __m128i secondBases = _mm_set1_epi32(static_cast<int>(secondBase));
+    __m128i k = _mm_setr_epi32(1, 2, 3, 4);
+    return WriteGroups(p, bufferEnd, text, m, [&](std::int32_t) {
+        __m128i first = firstBases;
+        __m128i second = secondBases;
+        for (int j = 0; j < N; ++j) {
+            const __m128i pairs = HexDigitPairs(At4(starts[j], steps[j], k));
+            first = _mm_or_si128(first, _mm_sll_epi32(pairs, intoFirst[j]));
+            second = _mm_or_si128(second, _mm_srl_epi32(_mm_slli_epi32(pairs, 16), intoSecond[j]));
+        }
+        k = _mm_add_epi32(k, _mm_set1_epi32(4));
+        return std::pair{first, second};
+    });
+}
+
 }  // namespace
+
+template <typename Real>
+char* WriteFadedByteSegments(char* p, const char* bufferEnd, const char* text, std::int32_t m,
+                             const Channel<Real> (&channels)[3]) {
+    std::uint32_t firstBase = '#';
+    std::uint32_t secondBase = std::uint32_t{'>'} << 24;
+    Varying<Real> varying[3];
+    int count = 0;
+    for (std::size_t c = 0; c < 3; ++c) {
+        if (channels[c].IsConstant()) {
+            const auto v = static_cast<std::uint8_t>(channels[c].At(1));
+            firstBase |= kDigitBits[c].first[v];
+            secondBase |= kDigitBits[c].second[v];
+        } else {
+            varying[count++] = {channels[c].start(), channels[c].step(), kPlacements[c]};
+        }
+    }
+    switch (count) {
+        case 0:
+            return WriteFaded<0>(p, bufferEnd, text, m, varying, firstBase, secondBase);
+        case 1:
+            return WriteFaded<1>(p, bufferEnd, text, m, varying, firstBase, secondBase);
+        case 2:
+            return WriteFaded<2>(p, bufferEnd, text, m, varying, firstBase, secondBase);
+        default:
+            return WriteFaded<3>(p, bufferEnd, text, m, varying, firstBase, secondBase);
+    }
+}
 
 char* WriteByteSegments(char* p, const char* bufferEnd, const char* text, std::int32_t n,
                         const TagWords& words) {
@@ -202,6 +269,22 @@ void FillTagWords(TagWords& words, std::int32_t count, std::uint32_t firstBase,
 }
 
 template <typename Real>
+char* WriteFadedByteSegments(char* p, const char*, const char* text, std::int32_t m,
+                             const Channel<Real> (&channels)[3]) {
+    for (std::int32_t k = 1; k <= m; ++k) {
+        std::uint32_t first = '#';
+        std::uint32_t second = std::uint32_t{'>'} << 24;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const auto value = static_cast<std::uint8_t>(channels[c].At(k));
+            first |= kDigitBits[c].first[value];
+            second |= kDigitBits[c].second[value];
+        }
+        p = WriteByteSegment(p, text[k - 1], first, second);
+    }
+    return p;
+}
+
+template <typename Real>
 void AddComponentBatch(const Channel<Real>& channel, std::size_t c, std::int32_t k0, std::int32_t n,
                        TagWords& words) {
     for (std::int32_t i = 0; i < n; ++i) {
@@ -213,6 +296,10 @@ void AddComponentBatch(const Channel<Real>& channel, std::size_t c, std::int32_t
 
 #endif
 
+template char* WriteFadedByteSegments<float>(char*, const char*, const char*, std::int32_t,
+                                             const Channel<float> (&)[3]);
+template char* WriteFadedByteSegments<double>(char*, const char*, const char*, std::int32_t,
+                                              const Channel<double> (&)[3]);
 template void AddComponentBatch<float>(const Channel<float>&, std::size_t, std::int32_t,
                                        std::int32_t, TagWords&);
 template void AddComponentBatch<double>(const Channel<double>&, std::size_t, std::int32_t,

@@ -52,4 +52,11 @@ char* WriteByteSegments(char* p, const char* bufferEnd, const char* text, std::i
 char* WriteByteSegments(char* p, const char* bufferEnd, const char* text, std::int32_t n,
                         std::uint32_t first, std::uint32_t second);
 
+// The same for a whole piece of m characters whose components each either
+// never change or change often: the tags are worked out four at a time as
+// they are written, character k (from 1) getting channels[c].At(k).
+template <typename Real>
+char* WriteFadedByteSegments(char* p, const char* bufferEnd, const char* text, std::int32_t m,
+                             const Channel<Real> (&channels)[3]);
+
 }  // namespace fade

@@ -113,6 +113,15 @@ char* WriteFadePiece(char* p, const char* const bufferEnd, std::string_view piec
     const char* const lastWord = bufferEnd - 8;
     const char* text = piece.data();
 
+    const auto oftenOrConstant = [](const Channel<Real>& c) {
+        return c.IsConstant() || ChangesOften(c);
+    };
+    if (byteChars && std::all_of(std::begin(channels), std::end(channels), oftenOrConstant) &&
+        !std::all_of(std::begin(channels), std::end(channels),
+                     [](const Channel<Real>& c) { return c.IsConstant(); })) {
+        return WriteFadedByteSegments(p, bufferEnd, text, m, channels);
+    }
+
     std::uint32_t firstBase = '#';
     std::uint32_t secondBase = std::uint32_t{'>'} << 24;
     // A component that never changes is part of every tag from the start.
