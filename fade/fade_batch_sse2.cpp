@@ -1,6 +1,7 @@
 #include "fade/fade_batch_sse2.h"
 
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -44,39 +45,34 @@ __m128i HexDigitPairs(__m128i values) {
     return _mm_and_si128(ascii, _mm_set1_epi32(0xFFFF));
 }
 
-// Writes at p the segments of four characters of one byte each, the lanes
-// of `chars`, the digit words of their tags in the lanes of `first` and
-// `second`. Each segment is one store of "<Font Color=#RRG" and one of
-// "GBB>" with the character; the second runs three bytes into the next
-// segment, which is written after it, so 87 bytes are written.
-inline void WriteFourSegments(char* p, __m128i chars, __m128i first, __m128i second) {
-    const __m128i head = _mm_set1_epi64x(static_cast<long long>(kTagHead));
-    const __m128i lorEquals = _mm_set1_epi32(static_cast<int>(kTagLorEquals));
-    // "lor=" and the first digit word of characters 0 and 1, then 2 and 3.
-    const __m128i middle01 = _mm_unpacklo_epi32(lorEquals, first);
-    const __m128i middle23 = _mm_unpackhi_epi32(lorEquals, first);
-    // The second digit word and the character, of characters 0 and 1, then 2 and 3.
-    const __m128i tail01 = _mm_unpacklo_epi32(second, chars);
-    const __m128i tail23 = _mm_unpackhi_epi32(second, chars);
-    constexpr std::int32_t s = kByteSegmentSize;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_unpacklo_epi64(head, middle01));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 16), tail01);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + s), _mm_unpackhi_epi64(head, middle01));
-    _mm_storeh_pd(reinterpret_cast<double*>(p + s + 16), _mm_castsi128_pd(tail01));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 2 * s), _mm_unpacklo_epi64(head, middle23));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 2 * s + 16), tail23);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 3 * s), _mm_unpackhi_epi64(head, middle23));
-    _mm_storeh_pd(reinterpret_cast<double*>(p + 3 * s + 16), _mm_castsi128_pd(tail23));
-}
-
-constexpr std::ptrdiff_t kFourSegmentsWritten = 4 * kByteSegmentSize + 3;
-
-// Four bytes of text, each in a lane of its own.
-__m128i CharLanes(std::uint32_t bytes) {
+// Writes at p the segments of four characters of one byte each, the bytes
+// of `chars` from the lowest, the digit words of their tags in the lanes of
+// `first` and `second`: each segment the 16 bytes that start every tag, then
+// the digits, ">" and the character over the last three of them.
+inline void WriteFourSegments(char* p, std::uint32_t chars, __m128i first, __m128i second) {
+    const __m128i head =
+        _mm_set_epi64x(static_cast<long long>(kTagHeadHigh), static_cast<long long>(kTagHeadLow));
     const __m128i zero = _mm_setzero_si128();
-    return _mm_unpacklo_epi16(
-        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<std::int32_t>(bytes)), zero), zero);
+    // Each character in the top byte of its lane.
+    const __m128i characters = _mm_unpacklo_epi16(
+        zero, _mm_unpacklo_epi8(zero, _mm_cvtsi32_si128(static_cast<std::int32_t>(chars))));
+    const __m128i seconds = _mm_or_si128(second, characters);
+    // The 8 bytes from the digits on of characters 0 and 1, then 2 and 3.
+    const __m128i digits01 = _mm_unpacklo_epi32(first, seconds);
+    const __m128i digits23 = _mm_unpackhi_epi32(first, seconds);
+    constexpr std::int32_t s = kByteSegmentSize;
+    constexpr std::int32_t d = kTagDigits;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), head);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p + d), digits01);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + s), head);
+    _mm_storeh_pd(reinterpret_cast<double*>(p + s + d), _mm_castsi128_pd(digits01));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 2 * s), head);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 2 * s + d), digits23);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 3 * s), head);
+    _mm_storeh_pd(reinterpret_cast<double*>(p + 3 * s + d), _mm_castsi128_pd(digits23));
 }
+
+constexpr std::ptrdiff_t kFourSegmentsWritten = 4 * kByteSegmentSize;
 
 // WriteByteSegments with the digit words of the group of four from i taken
 // from words(i), a pair of vectors, called once for each group in turn.
@@ -87,7 +83,7 @@ char* WriteGroups(char* p, const char* bufferEnd, const char* text, std::int32_t
         std::uint32_t bytes = 0;
         std::memcpy(&bytes, text + i, 4);
         const auto [first, second] = words(i);
-        WriteFourSegments(p, CharLanes(bytes), first, second);
+        WriteFourSegments(p, bytes, first, second);
         p += 4 * kByteSegmentSize;
     }
     // The last one to four characters (the loop ends early only where the
@@ -103,10 +99,10 @@ char* WriteGroups(char* p, const char* bufferEnd, const char* text, std::int32_t
         const auto [first, second] = words(i);
         const auto size = static_cast<std::size_t>(rest * kByteSegmentSize);
         if (bufferEnd - p >= kFourSegmentsWritten) {
-            WriteFourSegments(p, CharLanes(bytes), first, second);
+            WriteFourSegments(p, bytes, first, second);
         } else {
             char aside[kFourSegmentsWritten];
-            WriteFourSegments(aside, CharLanes(bytes), first, second);
+            WriteFourSegments(aside, bytes, first, second);
             std::memcpy(p, aside, size);
         }
         p += size;
@@ -114,39 +110,38 @@ char* WriteGroups(char* p, const char* bufferEnd, const char* text, std::int32_t
     return p;
 }
 
-// The digits of a changing component: its line and where they go in the
-// two words.
+// The digit pairs of a component: its line, four characters at a time.
 template <typename Real>
-struct Varying {
-    Real start;
-    Real step;
-    Placement placement;
-};
+__m128i PairsAt4(const Channel<Real>& channel, __m128i k) {
+    return HexDigitPairs(At4(channel.start(), channel.step(), k));
+}
 
-// WriteFadedByteSegments for N changing components.
-template <int N, typename Real>
+// WriteFadedByteSegments where the components in `Changing` (bit c for
+// component c) change, the others never.
+template <unsigned Changing, typename Real>
 char* WriteFaded(char* p, const char* bufferEnd, const char* text, std::int32_t m,
-                 const Varying<Real>* varying, std::uint32_t firstBase, std::uint32_t secondBase) {
-    Real starts[N > 0 ? N : 1];
-    Real steps[N > 0 ? N : 1];
-    __m128i intoFirst[N > 0 ? N : 1];
-    __m128i intoSecond[N > 0 ? N : 1];
-    for (int j = 0; j < N; ++j) {
-        starts[j] = varying[j].start;
-        steps[j] = varying[j].step;
-        intoFirst[j] = _mm_cvtsi32_si128(varying[j].placement.intoFirst);
-        intoSecond[j] = _mm_cvtsi32_si128(varying[j].placement.intoSecond);
-    }
+                 const Channel<Real> (&channels)[3], std::uint32_t firstBase,
+                 std::uint32_t secondBase) {
+    static_assert(kPlacements[0].shift == 0 && !kPlacements[0].second);
+    static_assert(kPlacements[1].shift == 16 && !kPlacements[1].second);
+    static_assert(kPlacements[2].shift == 0 && kPlacements[2].second);
+    const Channel<Real> red = channels[0];
+    const Channel<Real> green = channels[1];
+    const Channel<Real> blue = channels[2];
     const __m128i firstBases = _mm_set1_epi32(static_cast<int>(firstBase));
     const __m128i secondBases = _mm_set1_epi32(static_cast<int>(secondBase));
     __m128i k = _mm_setr_epi32(1, 2, 3, 4);
     return WriteGroups(p, bufferEnd, text, m, [&](std::int32_t) {
         __m128i first = firstBases;
         __m128i second = secondBases;
-        for (int j = 0; j < N; ++j) {
-            const __m128i pairs = HexDigitPairs(At4(starts[j], steps[j], k));
-            first = _mm_or_si128(first, _mm_sll_epi32(pairs, intoFirst[j]));
-            second = _mm_or_si128(second, _mm_srl_epi32(_mm_slli_epi32(pairs, 16), intoSecond[j]));
+        if constexpr ((Changing & 1) != 0) {
+            first = _mm_or_si128(first, PairsAt4(red, k));
+        }
+        if constexpr ((Changing & 2) != 0) {
+            first = _mm_or_si128(first, _mm_slli_epi32(PairsAt4(green, k), 16));
+        }
+        if constexpr ((Changing & 4) != 0) {
+            second = _mm_or_si128(second, PairsAt4(blue, k));
         }
         k = _mm_add_epi32(k, _mm_set1_epi32(4));
         return std::pair{first, second};
@@ -158,28 +153,39 @@ char* WriteFaded(char* p, const char* bufferEnd, const char* text, std::int32_t 
 template <typename Real>
 char* WriteFadedByteSegments(char* p, const char* bufferEnd, const char* text, std::int32_t m,
                              const Channel<Real> (&channels)[3]) {
-    std::uint32_t firstBase = '#';
-    std::uint32_t secondBase = std::uint32_t{'>'} << 24;
-    Varying<Real> varying[3];
-    int count = 0;
+    std::uint32_t firstBase = kFirstBase;
+    std::uint32_t secondBase = kSecondBase;
+    unsigned changing = 0;
     for (std::size_t c = 0; c < 3; ++c) {
         if (channels[c].IsConstant()) {
             const auto v = static_cast<std::uint8_t>(channels[c].At(1));
             firstBase |= kDigitBits[c].first[v];
             secondBase |= kDigitBits[c].second[v];
         } else {
-            varying[count++] = {channels[c].start(), channels[c].step(), kPlacements[c]};
+            changing |= 1u << c;
         }
     }
-    switch (count) {
+    const auto write = [&](auto which) {
+        return WriteFaded<decltype(which)::value>(p, bufferEnd, text, m, channels, firstBase,
+                                                  secondBase);
+    };
+    switch (changing) {
         case 0:
-            return WriteFaded<0>(p, bufferEnd, text, m, varying, firstBase, secondBase);
+            return write(std::integral_constant<unsigned, 0>{});
         case 1:
-            return WriteFaded<1>(p, bufferEnd, text, m, varying, firstBase, secondBase);
+            return write(std::integral_constant<unsigned, 1>{});
         case 2:
-            return WriteFaded<2>(p, bufferEnd, text, m, varying, firstBase, secondBase);
+            return write(std::integral_constant<unsigned, 2>{});
+        case 3:
+            return write(std::integral_constant<unsigned, 3>{});
+        case 4:
+            return write(std::integral_constant<unsigned, 4>{});
+        case 5:
+            return write(std::integral_constant<unsigned, 5>{});
+        case 6:
+            return write(std::integral_constant<unsigned, 6>{});
         default:
-            return WriteFaded<3>(p, bufferEnd, text, m, varying, firstBase, secondBase);
+            return write(std::integral_constant<unsigned, 7>{});
     }
 }
 
@@ -211,20 +217,14 @@ void FillTagWords(TagWords& words, std::int32_t count, std::uint32_t firstBase,
 template <typename Real>
 void AddComponentBatch(const Channel<Real>& channel, std::size_t c, std::int32_t k0, std::int32_t n,
                        TagWords& words) {
-    const __m128i intoFirst = _mm_cvtsi32_si128(kPlacements[c].intoFirst);
-    const __m128i intoSecond = _mm_cvtsi32_si128(kPlacements[c].intoSecond);
-    const Real start = channel.start();
-    const Real step = channel.step();
+    const __m128i shift = _mm_cvtsi32_si128(kPlacements[c].shift);
+    std::uint32_t* const target = kPlacements[c].second ? words.second : words.first;
     __m128i k = _mm_setr_epi32(k0, k0 + 1, k0 + 2, k0 + 3);
     // Whole groups of four: the lanes past the batch's end are not read.
     for (std::int32_t i = 0; i < n; i += 4) {
-        const __m128i pairs = HexDigitPairs(At4(start, step, k));
-        auto* first = reinterpret_cast<__m128i*>(words.first + i);
-        auto* second = reinterpret_cast<__m128i*>(words.second + i);
-        _mm_store_si128(first,
-                        _mm_or_si128(_mm_load_si128(first), _mm_sll_epi32(pairs, intoFirst)));
-        _mm_store_si128(second, _mm_or_si128(_mm_load_si128(second),
-                                             _mm_srl_epi32(_mm_slli_epi32(pairs, 16), intoSecond)));
+        const __m128i pairs = PairsAt4(channel, k);
+        auto* word = reinterpret_cast<__m128i*>(target + i);
+        _mm_store_si128(word, _mm_or_si128(_mm_load_si128(word), _mm_sll_epi32(pairs, shift)));
         k = _mm_add_epi32(k, _mm_set1_epi32(4));
     }
 }
@@ -234,11 +234,11 @@ void AddComponentBatch(const Channel<Real>& channel, std::size_t c, std::int32_t
 namespace {
 
 char* WriteByteSegment(char* p, char character, std::uint32_t first, std::uint32_t second) {
-    std::memcpy(p, &kTagHead, 8);
-    std::memcpy(p + 8, &kTagLorEquals, 4);
-    std::memcpy(p + 12, &first, 4);
-    std::memcpy(p + 16, &second, 4);
-    p[20] = character;
+    std::memcpy(p, &kTagHeadLow, 8);
+    std::memcpy(p + 8, &kTagHeadHigh, 8);
+    std::memcpy(p + kTagDigits, &first, 4);
+    std::memcpy(p + kTagDigits + 4, &second, 3);
+    p[kTagDigits + 7] = character;
     return p + kByteSegmentSize;
 }
 
@@ -272,8 +272,8 @@ template <typename Real>
 char* WriteFadedByteSegments(char* p, const char*, const char* text, std::int32_t m,
                              const Channel<Real> (&channels)[3]) {
     for (std::int32_t k = 1; k <= m; ++k) {
-        std::uint32_t first = '#';
-        std::uint32_t second = std::uint32_t{'>'} << 24;
+        std::uint32_t first = kFirstBase;
+        std::uint32_t second = kSecondBase;
         for (std::size_t c = 0; c < 3; ++c) {
             const auto value = static_cast<std::uint8_t>(channels[c].At(k));
             first |= kDigitBits[c].first[value];

@@ -19,7 +19,7 @@ constexpr std::string_view kWavyTags[] = {"<sup>", "</sup>", "<sub>", "</sub>"};
 // The color tag with its six digits and ">".
 constexpr std::size_t kColorTagSize = kColorTagOpen.size() + 7;
 static_assert(kColorTagSize + 1 == kByteSegmentSize);
-static_assert(kColorTagOpen.starts_with("<Font Color="));
+static_assert(kColorTagOpen == "<Font Color=#" && kTagDigits == kColorTagOpen.size());
 static_assert(std::endian::native == std::endian::little);
 
 // Adds component c's digits to the tags of the batch of n characters from
@@ -109,8 +109,6 @@ char* WriteFadePiece(char* p, const char* const bufferEnd, std::string_view piec
     const bool wavyOn = wavy == kWavyOn;
     // As many characters as bytes: every character is one byte.
     const bool byteChars = !wavyOn && piece.size() == charCount;
-    // Where a word of eight bytes may still be written whole.
-    const char* const lastWord = bufferEnd - 8;
     const char* text = piece.data();
 
     const auto oftenOrConstant = [](const Channel<Real>& c) {
@@ -122,8 +120,8 @@ char* WriteFadePiece(char* p, const char* const bufferEnd, std::string_view piec
         return WriteFadedByteSegments(p, bufferEnd, text, m, channels);
     }
 
-    std::uint32_t firstBase = '#';
-    std::uint32_t secondBase = std::uint32_t{'>'} << 24;
+    std::uint32_t firstBase = kFirstBase;
+    std::uint32_t secondBase = kSecondBase;
     // A component that never changes is part of every tag from the start.
     bool varies[3] = {};
     for (std::size_t c = 0; c < 3; ++c) {
@@ -137,23 +135,22 @@ char* WriteFadePiece(char* p, const char* const bufferEnd, std::string_view piec
     std::int16_t values[3] = {};
     std::int32_t changes[3] = {1, 1, 1};
     // Writes the segment of the next character, its tag's digit words
-    // `first` and `second`. An ASCII character goes out in the same word as
-    // the last four bytes of its tag, "GBB>"; the three bytes that word
-    // writes beyond it are overwritten by what follows (the end of the
-    // buffer is never passed).
+    // `first` and `second`: the 16 bytes that start every tag, then the
+    // digits, ">" and the byte after the tag, which is an ASCII character
+    // without a wavy tag, or is overwritten by what follows.
     const auto writeSegment = [&](std::uint32_t first, std::uint32_t second, auto wavyTags) {
-        std::memcpy(p, &kTagHead, 8);
-        const std::uint64_t middle = kTagLorEquals | std::uint64_t{first} << 32;
-        std::memcpy(p + 8, &middle, 8);
+        std::memcpy(p, &kTagHeadLow, 8);
+        std::memcpy(p + 8, &kTagHeadHigh, 8);
         const auto c = static_cast<unsigned char>(*text);
-        if (!wavyTags && c < 0x80 && p + 16 <= lastWord) {
-            const std::uint64_t last = second | std::uint64_t{c} << 32;
-            std::memcpy(p + 16, &last, 8);
+        const std::uint64_t digits = first | std::uint64_t{second} << 32;
+        if (!wavyTags && c < 0x80) {
+            const std::uint64_t last = digits | std::uint64_t{c} << 56;
+            std::memcpy(p + kTagDigits, &last, 8);
             p += kColorTagSize + 1;
             ++text;
             return;
         }
-        std::memcpy(p + 16, &second, 4);
+        std::memcpy(p + kTagDigits, &digits, 8);
         p += kColorTagSize;
         if (wavyTags) {
             const std::string_view wavyTag = NextWavyTag(counter);
