@@ -34,15 +34,14 @@ __m128i At4(double start, double step, __m128i k) {
 }
 
 // Two upper-case hex digits of the value (0..255) in each lane, the first in
-// the low byte.
+// the low byte, the two bytes above them zero (a lane outside 0..255 gives
+// bytes of no meaning).
 __m128i HexDigitPairs(__m128i values) {
-    const __m128i nibble = _mm_set1_epi32(15);
-    const __m128i digits = _mm_or_si128(_mm_and_si128(_mm_srli_epi32(values, 4), nibble),
-                                        _mm_slli_epi32(_mm_and_si128(values, nibble), 8));
+    const __m128i digits = _mm_or_si128(
+        _mm_srli_epi32(values, 4), _mm_slli_epi32(_mm_and_si128(values, _mm_set1_epi32(15)), 8));
     const __m128i letters =
         _mm_and_si128(_mm_cmpgt_epi8(digits, _mm_set1_epi8(9)), _mm_set1_epi8('A' - '0' - 10));
-    const __m128i ascii = _mm_add_epi8(_mm_add_epi8(digits, _mm_set1_epi8('0')), letters);
-    return _mm_and_si128(ascii, _mm_set1_epi32(0xFFFF));
+    return _mm_add_epi8(_mm_add_epi8(digits, _mm_set1_epi32(0x3030)), letters);
 }
 
 // Writes at p the segments of four characters of one byte each, the bytes
@@ -79,17 +78,16 @@ constexpr std::ptrdiff_t kFourSegmentsWritten = 4 * kByteSegmentSize;
 template <typename Words>
 char* WriteGroups(char* p, const char* bufferEnd, const char* text, std::int32_t n, Words words) {
     std::int32_t i = 0;
-    for (; i + 4 <= n && bufferEnd - p >= kFourSegmentsWritten; i += 4) {
+    for (; i + 4 <= n; i += 4) {
         std::uint32_t bytes = 0;
         std::memcpy(&bytes, text + i, 4);
         const auto [first, second] = words(i);
         WriteFourSegments(p, bytes, first, second);
         p += 4 * kByteSegmentSize;
     }
-    // The last one to four characters (the loop ends early only where the
-    // buffer holds no more than four segments): only their bytes of the text
-    // are read, and where the buffer ends too soon the group is put together
-    // aside and copied.
+    // The last one to three characters: only their bytes of the text are
+    // read, and where the buffer ends before four segments the group is put
+    // together aside and copied.
     const std::int32_t rest = n - i;
     if (rest > 0) {
         std::uint32_t bytes = 0;
