@@ -53,7 +53,8 @@ std::size_t SixDigitFadeSize(std::size_t charCount, std::size_t pieceBytes, std:
 
 // FadePiece written at p, between two colors whose components all lie in
 // 0..255, into a buffer that ends at `bufferEnd` and has room for it. Returns
-// the end of what was written; nothing at or past `bufferEnd` is written.
+// the end of the piece. The bytes after it may be written too, up to
+// `bufferEnd` and never past it: what follows the piece is written later.
 template <typename Real>
 char* WriteFadePiece(char* p, const char* bufferEnd, std::string_view piece, std::size_t charCount,
                      Components start, Components end, std::int16_t wavy, WavyCounter& counter);
