@@ -1,7 +1,7 @@
 #include "fade/fade_batch_sse2.h"
 
+#include <array>
 #include <cstring>
-#include <type_traits>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -163,28 +163,15 @@ char* WriteFadedByteSegments(char* p, const char* bufferEnd, const char* text, s
             changing |= 1u << c;
         }
     }
-    const auto write = [&](auto which) {
-        return WriteFaded<decltype(which)::value>(p, bufferEnd, text, m, channels, firstBase,
-                                                  secondBase);
-    };
-    switch (changing) {
-        case 0:
-            return write(std::integral_constant<unsigned, 0>{});
-        case 1:
-            return write(std::integral_constant<unsigned, 1>{});
-        case 2:
-            return write(std::integral_constant<unsigned, 2>{});
-        case 3:
-            return write(std::integral_constant<unsigned, 3>{});
-        case 4:
-            return write(std::integral_constant<unsigned, 4>{});
-        case 5:
-            return write(std::integral_constant<unsigned, 5>{});
-        case 6:
-            return write(std::integral_constant<unsigned, 6>{});
-        default:
-            return write(std::integral_constant<unsigned, 7>{});
+    // WriteFaded for each set of changing components.
+    using Writer = char* (*)(char*, const char*, const char*, std::int32_t,
+                             const Channel<Real>(&)[3], std::uint32_t, std::uint32_t);
+    static constexpr auto kWriters =
+        []<unsigned... Changing>(std::integer_sequence<unsigned, Changing...>) {
+        return std::array<Writer, 8>{&WriteFaded<Changing, Real>...};
     }
+    (std::make_integer_sequence<unsigned, 8>{});
+    return kWriters[changing](p, bufferEnd, text, m, channels, firstBase, secondBase);
 }
 
 char* WriteByteSegments(char* p, const char* bufferEnd, const char* text, std::int32_t n,
