@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "core/round.h"
 #include "fade/color_codes.h"
@@ -59,16 +60,37 @@ class Channel {
     std::int32_t length_;
 };
 
-// The color tag "<Font Color=#RRGGBB>" is stored as "<Font Co", "lor=" and
-// two words that hold the digits, "#RRG" and "GBB>". A component's two
-// digits, the first in the low byte, are shifted left into the first word
-// by `intoFirst` bits, and left by 16 then right by `intoSecond` bits into
-// the second; 32 leaves nothing.
+// The bytes as one little-endian word.
+template <typename Word>
+constexpr Word LittleEndianWord(std::string_view bytes) {
+    Word word = 0;
+    for (std::size_t i = bytes.size(); i-- > 0;) {
+        word = static_cast<Word>(word << 8 | static_cast<unsigned char>(bytes[i]));
+    }
+    return word;
+}
+
+// A color tag "<Font Color=#RRGGBB>" is written as two stores: its first 16
+// bytes, "<Font Color=#" and three more, then 8 bytes from its 13th, the
+// digits, ">" and the byte after the tag (the character, or a byte that what
+// follows overwrites). The 8 bytes are two digit words, "RRGG" and "BB>"
+// with the byte after the tag on top.
+inline constexpr std::uint64_t kTagHeadLow = LittleEndianWord<std::uint64_t>("<Font Co");
+inline constexpr std::uint64_t kTagHeadHigh = LittleEndianWord<std::uint64_t>("lor=#");
+// The offset of the digits in the tag.
+inline constexpr std::int32_t kTagDigits = 13;
+
+// What the digit words hold before any component is put in.
+inline constexpr std::uint32_t kFirstBase = 0;
+inline constexpr std::uint32_t kSecondBase = std::uint32_t{'>'} << 16;
+
+// A component's two digits, the first in the low byte, go into the first or
+// the second word, shifted left by `shift` bits.
 struct Placement {
-    int intoFirst;
-    int intoSecond;
+    bool second;
+    int shift;
 };
-inline constexpr Placement kPlacements[3] = {{8, 32}, {24, 24}, {32, 8}};
+inline constexpr Placement kPlacements[3] = {{false, 0}, {false, 16}, {true, 0}};
 
 // The digits that each byte value of a component puts into the two words.
 struct DigitBits {
@@ -80,11 +102,11 @@ inline constexpr auto kDigitBits = [] {
     std::array<DigitBits, 3> bits{};
     for (std::size_t c = 0; c < 3; ++c) {
         for (std::size_t v = 0; v < 256; ++v) {
-            const std::uint64_t pair = static_cast<unsigned char>(kByteHex[v][0]) |
+            const std::uint32_t pair = static_cast<unsigned char>(kByteHex[v][0]) |
                                        static_cast<unsigned char>(kByteHex[v][1]) << 8;
-            bits[c].first[v] = static_cast<std::uint32_t>(pair << kPlacements[c].intoFirst);
-            bits[c].second[v] =
-                static_cast<std::uint32_t>((pair << 16) >> kPlacements[c].intoSecond);
+            const std::uint32_t placed = pair << kPlacements[c].shift;
+            bits[c].first[v] = kPlacements[c].second ? 0 : placed;
+            bits[c].second[v] = kPlacements[c].second ? placed : 0;
         }
     }
     return bits;

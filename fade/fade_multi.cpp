@@ -16,9 +16,19 @@ std::string FadeThroughColors(std::span<const Components> colors, std::string_vi
     const bool allAscii = text.size() == static_cast<std::size_t>(length);
     const DealLengths lengths(length, colors.size() - 1, events);
 
+    const bool sixDigits = std::all_of(colors.begin(), colors.end(),
+                                       [](const Components& c) { return AllBytes(c, c); });
     WavyCounter counter;
     std::string out;
-    out.reserve(text.size() + static_cast<std::size_t>(length) * (wavy == kWavyOn ? 26 : 20));
+    // Every tag has six digits: the whole result is sized at once, and the
+    // pieces are written one after the other into it.
+    char* p = nullptr;
+    if (sixDigits) {
+        out.resize(SixDigitFadeSize(static_cast<std::size_t>(length), text.size(), wavy, counter));
+        p = out.data();
+    } else {
+        out.reserve(text.size() + static_cast<std::size_t>(length) * (wavy == kWavyOn ? 26 : 20));
+    }
     // The pieces are consecutive runs of the text; the 1 that an empty text
     // leaves in the first length has no character.
     std::string_view rest = text;
@@ -27,8 +37,13 @@ std::string FadeThroughColors(std::span<const Components> colors, std::string_vi
         // A text with as many characters as bytes is all ASCII.
         const std::size_t size =
             allAscii ? std::min(chars, rest.size()) : core::ByteOffset(rest, chars);
-        AppendFadePiece<float>(out, rest.substr(0, size), chars, colors[j], colors[j + 1], wavy,
-                               counter);
+        if (sixDigits) {
+            p = WriteFadePiece<float>(p, out.data() + out.size(), rest.substr(0, size), chars,
+                                      colors[j], colors[j + 1], wavy, counter);
+        } else {
+            AppendFadePiece<float>(out, rest.substr(0, size), chars, colors[j], colors[j + 1], wavy,
+                                   counter);
+        }
         rest.remove_prefix(size);
     }
     return out;

@@ -18,6 +18,9 @@ constexpr std::string_view kWavyTags[] = {"<sup>", "</sup>", "<sub>", "</sub>"};
 
 // The color tag with its six digits and ">".
 constexpr std::size_t kColorTagSize = kColorTagOpen.size() + 7;
+static_assert(kColorTagSize + 1 == kByteSegmentSize);
+static_assert(kColorTagOpen == "<Font Color=#" && kTagDigits == kColorTagOpen.size());
+static_assert(std::endian::native == std::endian::little);
 
 // Adds component c's digits to the tags of the batch of n characters from
 // k0. `value` and `change` carry the component from batch to batch: the
@@ -45,11 +48,6 @@ void AddComponent(const Channel<Real>& channel, std::size_t c, std::int32_t k0, 
     }
 }
 
-bool AllBytes(Components a, Components b) {
-    return IsByte(a.red) && IsByte(a.green) && IsByte(a.blue) && IsByte(b.red) && IsByte(b.green) &&
-           IsByte(b.blue);
-}
-
 std::string_view NextWavyTag(WavyCounter& counter) {
     counter.value = static_cast<std::int16_t>(counter.value >= 4 ? 1 : counter.value + 1);
     return kWavyTags[counter.value - 1];
@@ -67,7 +65,10 @@ std::size_t WavyTagBytes(std::size_t count, WavyCounter counter) {
 // need more than six digits: each segment is built on its own.
 template <typename Real>
 void AppendWideSegments(std::string& out, std::string_view piece, std::int32_t charCount,
-                        const Channel<Real> (&channels)[3], bool wavyOn, WavyCounter& counter) {
+                        Components start, Components end, bool wavyOn, WavyCounter& counter) {
+    const Channel<Real> channels[3] = {{start.red, end.red, charCount},
+                                       {start.green, end.green, charCount},
+                                       {start.blue, end.blue, charCount}};
     std::size_t pos = 0;
     for (std::int32_t k = 1; k <= charCount; ++k) {
         const std::size_t size = core::CharSize(piece, pos);
@@ -89,41 +90,38 @@ std::string ColorTag(std::int16_t red, std::int16_t green, std::int16_t blue) {
     return tag;
 }
 
+std::size_t SixDigitFadeSize(std::size_t charCount, std::size_t pieceBytes, std::int16_t wavy,
+                             WavyCounter counter) {
+    const std::size_t size = charCount * kColorTagSize + pieceBytes;
+    return wavy == kWavyOn ? size + WavyTagBytes(charCount, counter) : size;
+}
+
 template <typename Real>
-void AppendFadePiece(std::string& out, std::string_view piece, std::size_t charCount,
-                     Components start, Components end, std::int16_t wavy, WavyCounter& counter) {
+char* WriteFadePiece(char* p, const char* const bufferEnd, std::string_view piece,
+                     std::size_t charCount, Components start, Components end, std::int16_t wavy,
+                     WavyCounter& counter) {
     if (charCount == 0) {
-        return;
+        return p;
     }
     const auto m = static_cast<std::int32_t>(charCount);
     const Channel<Real> channels[3] = {
         {start.red, end.red, m}, {start.green, end.green, m}, {start.blue, end.blue, m}};
     const bool wavyOn = wavy == kWavyOn;
-    if (!AllBytes(start, end)) {
-        AppendWideSegments(out, piece, m, channels, wavyOn, counter);
-        return;
-    }
-
-    // Every component lies between two bytes, so every color has six digits
-    // and the size of the result is known before it is written.
-    const std::size_t oldSize = out.size();
-    std::size_t size = oldSize + charCount * kColorTagSize + piece.size();
-    if (wavyOn) {
-        size += WavyTagBytes(charCount, counter);
-    }
-    out.resize(size);
-    char* p = out.data() + oldSize;
-    // Where a word of eight bytes may still be written whole.
-    char* const lastWord = out.data() + size - 8;
+    // As many characters as bytes: every character is one byte.
+    const bool byteChars = !wavyOn && piece.size() == charCount;
     const char* text = piece.data();
 
-    static_assert(std::endian::native == std::endian::little);
-    std::uint64_t head = 0;
-    std::uint32_t lorEquals = 0;
-    std::memcpy(&head, kColorTagOpen.data(), 8);
-    std::memcpy(&lorEquals, kColorTagOpen.data() + 8, 4);
-    std::uint32_t firstBase = '#';
-    std::uint32_t secondBase = std::uint32_t{'>'} << 24;
+    const auto oftenOrConstant = [](const Channel<Real>& c) {
+        return c.IsConstant() || ChangesOften(c);
+    };
+    if (byteChars && std::all_of(std::begin(channels), std::end(channels), oftenOrConstant) &&
+        !std::all_of(std::begin(channels), std::end(channels),
+                     [](const Channel<Real>& c) { return c.IsConstant(); })) {
+        return WriteFadedByteSegments(p, bufferEnd, text, m, channels);
+    }
+
+    std::uint32_t firstBase = kFirstBase;
+    std::uint32_t secondBase = kSecondBase;
     // A component that never changes is part of every tag from the start.
     bool varies[3] = {};
     for (std::size_t c = 0; c < 3; ++c) {
@@ -136,25 +134,23 @@ void AppendFadePiece(std::string& out, std::string_view piece, std::size_t charC
     }
     std::int16_t values[3] = {};
     std::int32_t changes[3] = {1, 1, 1};
-    // Writes the segments of the next n characters, the digit words of the
-    // i-th of them coming from first(i) and second(i).
-    // An ASCII character goes out in the same word as the last four bytes
-    // of its tag, "GBB>"; the three bytes that word writes beyond it are
-    // overwritten by what follows (the last segment is written as the
-    // others are).
+    // Writes the segment of the next character, its tag's digit words
+    // `first` and `second`: the 16 bytes that start every tag, then the
+    // digits, ">" and the byte after the tag, which is an ASCII character
+    // without a wavy tag, or is overwritten by what follows.
     const auto writeSegment = [&](std::uint32_t first, std::uint32_t second, auto wavyTags) {
-        std::memcpy(p, &head, 8);
-        const std::uint64_t middle = lorEquals | std::uint64_t{first} << 32;
-        std::memcpy(p + 8, &middle, 8);
+        std::memcpy(p, &kTagHeadLow, 8);
+        std::memcpy(p + 8, &kTagHeadHigh, 8);
         const auto c = static_cast<unsigned char>(*text);
-        if (!wavyTags && c < 0x80 && p + 16 <= lastWord) {
-            const std::uint64_t last = second | std::uint64_t{c} << 32;
-            std::memcpy(p + 16, &last, 8);
+        const std::uint64_t digits = first | std::uint64_t{second} << 32;
+        if (!wavyTags && c < 0x80) {
+            const std::uint64_t last = digits | std::uint64_t{c} << 56;
+            std::memcpy(p + kTagDigits, &last, 8);
             p += kColorTagSize + 1;
             ++text;
             return;
         }
-        std::memcpy(p + 16, &second, 4);
+        std::memcpy(p + kTagDigits, &digits, 8);
         p += kColorTagSize;
         if (wavyTags) {
             const std::string_view wavyTag = NextWavyTag(counter);
@@ -204,12 +200,18 @@ void AppendFadePiece(std::string& out, std::string_view piece, std::size_t charC
                     next = std::min(next, changes[c]);
                 }
             }
-            writeSegments(
-                next - k, [first](std::int32_t) { return first; },
-                [second](std::int32_t) { return second; });
+            const std::int32_t n = next - k;
+            if (byteChars) {
+                p = WriteByteSegments(p, bufferEnd, text, n, first, second);
+                text += n;
+            } else {
+                writeSegments(
+                    n, [first](std::int32_t) { return first; },
+                    [second](std::int32_t) { return second; });
+            }
             k = next;
         }
-        return;
+        return p;
     }
     TagWords words;
     for (std::int32_t k0 = 1; k0 <= m; k0 += kBatch) {
@@ -222,10 +224,35 @@ void AppendFadePiece(std::string& out, std::string_view piece, std::size_t charC
                 AddComponent(channels[c], c, k0, n, values[c], changes[c], words);
             }
         }
-        writeSegments(
-            n, [&words](std::int32_t i) { return words.first[i]; },
-            [&words](std::int32_t i) { return words.second[i]; });
+        if (byteChars) {
+            p = WriteByteSegments(p, bufferEnd, text, n, words);
+            text += n;
+        } else {
+            writeSegments(
+                n, [&words](std::int32_t i) { return words.first[i]; },
+                [&words](std::int32_t i) { return words.second[i]; });
+        }
     }
+    return p;
+}
+
+template <typename Real>
+void AppendFadePiece(std::string& out, std::string_view piece, std::size_t charCount,
+                     Components start, Components end, std::int16_t wavy, WavyCounter& counter) {
+    if (charCount == 0) {
+        return;
+    }
+    if (!AllBytes(start, end)) {
+        AppendWideSegments<Real>(out, piece, static_cast<std::int32_t>(charCount), start, end,
+                                 wavy == kWavyOn, counter);
+        return;
+    }
+    // Every component lies between two bytes, so every color has six digits
+    // and the size of the result is known before it is written.
+    const std::size_t oldSize = out.size();
+    out.resize(oldSize + SixDigitFadeSize(charCount, piece.size(), wavy, counter));
+    WriteFadePiece<Real>(out.data() + oldSize, out.data() + out.size(), piece, charCount, start,
+                         end, wavy, counter);
 }
 
 template <typename Real>
@@ -239,6 +266,10 @@ std::string FadePiece(std::string_view piece, Components start, Components end, 
 template void AppendFadePiece<float>(std::string&, std::string_view, std::size_t, Components,
                                      Components, std::int16_t, WavyCounter&);
 template void AppendFadePiece<double>(std::string&, std::string_view, std::size_t, Components,
+                                      Components, std::int16_t, WavyCounter&);
+template char* WriteFadePiece<float>(char*, const char*, std::string_view, std::size_t, Components,
+                                     Components, std::int16_t, WavyCounter&);
+template char* WriteFadePiece<double>(char*, const char*, std::string_view, std::size_t, Components,
                                       Components, std::int16_t, WavyCounter&);
 template std::string FadePiece<float>(std::string_view, Components, Components, std::int16_t,
                                       WavyCounter&);

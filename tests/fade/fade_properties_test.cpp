@@ -10,6 +10,7 @@
 
 #include "core/round.h"
 #include "core/utf8.h"
+#include "fade/deal.h"
 #include "fade/fade_by_count.h"
 #include "fade/fade_four.h"
 #include "fade/fade_multi.h"
@@ -212,6 +213,46 @@ TEST(FadePiece, EveryCharacterCarriesItsOwnColor) {
         ASSERT_EQ(FadePiece<double>(piece, start, end, wavy, twice),
                   PlainFadePiece<double>(piece, start, end, wavy))
             << "double, n=" << n;
+    }
+}
+
+// A fade through several colors is written into one buffer, each piece
+// straight after the one before; it must equal its pieces faded one by one,
+// whatever the lengths of the pieces and wherever they end.
+TEST(FadeThroughColors, EqualsItsPiecesFadedOneByOne) {
+    std::mt19937 rng(2027);
+    std::uniform_int_distribution<int> byte(0, 255);
+    platform::fake::EventLoop events;
+    for (std::size_t count = 2; count <= 10; ++count) {
+        for (std::size_t n = 0; n <= 90; ++n) {
+            std::vector<Components> colors;
+            for (std::size_t i = 0; i < count; ++i) {
+                colors.push_back({static_cast<std::int16_t>(byte(rng)),
+                                  static_cast<std::int16_t>(byte(rng)), std::int16_t{0}});
+            }
+            // Mostly one-byte characters, now and then a wider one.
+            std::string text;
+            for (std::size_t i = 0; i < n; ++i) {
+                text += n % 7 == 3 && i % 5 == 0 ? "é"
+                                                 : std::string(1, static_cast<char>('a' + i % 26));
+            }
+            const std::int16_t wavy = n % 6 == 5 ? kWavyOn : kWavyOff;
+
+            const DealLengths lengths(static_cast<std::int16_t>(core::CharCount(text)), count - 1,
+                                      events);
+            WavyCounter counter;
+            std::string pieces;
+            std::string_view rest = text;
+            for (std::size_t j = 0; j < lengths.size() && !rest.empty(); ++j) {
+                const std::size_t size =
+                    core::ByteOffset(rest, static_cast<std::size_t>(lengths[j]));
+                pieces +=
+                    FadePiece<float>(rest.substr(0, size), colors[j], colors[j + 1], wavy, counter);
+                rest.remove_prefix(size);
+            }
+            ASSERT_EQ(FadeThroughColors(colors, text, wavy, events), pieces)
+                << count << " colors, n=" << n;
+        }
     }
 }
 
