@@ -43,20 +43,6 @@ ScopedModule LoadHookModule(AttachFailure& failure) {
     return module;
 }
 
-void RegisterSinkClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = hook::kSinkClass;
-    // Room for the number that names the sink's block.
-    windowClass.cbWndExtra = sizeof(LONG);
-    // A second control in the same program finds the class in place.
-    if (RegisterClassExA(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-        throw std::runtime_error("Windows did not let Tidewell Fader make its hidden window.");
-    }
-}
-
 // Numbers the controls of this program, so each block has a name of its own.
 volatile LONG controls = 0;
 
@@ -163,7 +149,10 @@ SubclassControl::SubclassControl() {
         }
     }
     const HINSTANCE instance = GetModuleHandleA(nullptr);
-    RegisterSinkClass(instance, SinkProcedure);
+    // A second control in the same program finds the class in place.
+    if (!hook::RegisterSinkClass(instance, SinkProcedure)) {
+        throw std::runtime_error("Windows did not let Tidewell Fader make its hidden window.");
+    }
 
     const auto number = static_cast<DWORD>(InterlockedIncrement(&controls));
     mapping_ = CreatePrivateMapping(hook::ShareNameOf(GetCurrentProcessId(), number).text,
@@ -186,16 +175,8 @@ SubclassControl::SubclassControl() {
             "Windows did not give Tidewell Fader the hidden window and memory it needs to watch "
             "the chat room.");
     }
-    SetWindowLongW(sink_.get(), hook::kSinkNumberOffset, static_cast<LONG>(number));
     SetWindowLongPtrA(sink_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    hook::Share& share = *share_.get();
-    share.version = hook::kShareVersion;
-    share.size = sizeof(hook::Share);
-    share.owner = GetCurrentProcessId();
-    share.sink = HandleToLong(sink_.get());
-    // Last: a hook that finds the block before it is complete passes it by.
-    InterlockedExchange(reinterpret_cast<volatile LONG*>(&share.magic),
-                        static_cast<LONG>(hook::kShareMagic));
+    hook::Open(*share_.get(), sink_.get(), number);
 }
 
 SubclassControl::~SubclassControl() {

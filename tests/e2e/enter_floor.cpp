@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "hook/hook_protocol.h"
+#include "platform/win32/event_loop.h"
 #include "platform/win32/private_mapping.h"
 #include "platform/win32/scoped_handle.h"
 #include "platform/win32/timeline.h"
@@ -88,26 +89,15 @@ bool IsChatRoom(HWND candidate) {
            FirstChildByClass(candidate, "_AOL_Listbox") != nullptr;
 }
 
-void LetEventsRun() {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_NOYIELD)) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));
-            return;
-        }
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-}
-
 HWND ChatRoom() {
+    platform::win32::EventLoop events;
     const HWND area = FirstChildByClass(FindWindowA("AOL Frame25", nullptr), "MDIClient");
     HWND candidate = GetWindow(area, GW_CHILD);
     if (IsChatRoom(candidate)) {
         return candidate;
     }
     for (int step = 0; step < kSiblingsLookedAt; ++step) {
-        LetEventsRun();
+        events.ProcessPendingEvents();
         candidate = candidate != nullptr ? GetWindow(candidate, GW_HWNDNEXT) : nullptr;
         if (IsChatRoom(candidate)) {
             return candidate;
@@ -165,13 +155,7 @@ class Floor {
             reinterpret_cast<void*>(GetProcAddress(module_.get(), hook::kHookProcedureName)));
 
         const HINSTANCE instance = GetModuleHandleA(nullptr);
-        WNDCLASSEXA sinkClass{};
-        sinkClass.cbSize = sizeof sinkClass;
-        sinkClass.lpfnWndProc = SinkProcedure;
-        sinkClass.hInstance = instance;
-        sinkClass.lpszClassName = hook::kSinkClass;
-        sinkClass.cbWndExtra = sizeof(LONG);
-        RegisterClassExA(&sinkClass);
+        hook::RegisterSinkClass(instance, SinkProcedure);
         mapping_ = platform::win32::CreatePrivateMapping(
             hook::ShareNameOf(GetCurrentProcessId(), kSinkNumber).text, sizeof(hook::Share));
         if (mapping_) {
@@ -183,15 +167,8 @@ class Floor {
         }
         sink_ = ScopedWindow(CreateWindowExA(0, hook::kSinkClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE,
                                              nullptr, instance, nullptr));
-        SetWindowLongW(sink_.get(), hook::kSinkNumberOffset, static_cast<LONG>(kSinkNumber));
         SetWindowLongPtrA(sink_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        hook::Share& share = *share_.get();
-        share.version = hook::kShareVersion;
-        share.size = sizeof(hook::Share);
-        share.owner = GetCurrentProcessId();
-        share.sink = HandleToLong(sink_.get());
-        InterlockedExchange(reinterpret_cast<volatile LONG*>(&share.magic),
-                            static_cast<LONG>(hook::kShareMagic));
+        hook::Open(*share_.get(), sink_.get(), kSinkNumber);
     }
     ~Floor() { Detach(); }
     Floor(const Floor&) = delete;

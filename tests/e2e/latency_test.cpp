@@ -230,8 +230,13 @@ class Latency : public EndToEnd {
     // Types each line, waits until the box holds it, then times Enter.
     void Measure(Kind kind, int first, int count, Trips& trips) {
         const Trip& trip = kind == Kind::kPlain ? kPlainTrip : kAnsweredTrip;
-        const std::vector<DWORD> processes = {GetCurrentProcessId(), ProcessOf(session.input()),
-                                              ProcessOf(session.fader()), floor_->process()};
+        // Only the marks of the program that should answer: a trip that
+        // another one answered counts as unmarked.
+        std::vector<DWORD> processes = {GetCurrentProcessId(), ProcessOf(session.input())};
+        if (kind != Kind::kPlain) {
+            processes.push_back(kind == Kind::kFloor ? floor_->process()
+                                                     : ProcessOf(session.fader()));
+        }
         trips.stretches.resize(trip.size());
         for (int i = first; i < first + count; ++i) {
             char line[64];
