@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/win32/private_mapping.h"
-#include "platform/win32/system_code_page.h"
 #include "platform/win32/timeline.h"
 #include "platform/win32/window_manager.h"
 
@@ -252,7 +251,7 @@ void SubclassControl::Detach() {
 
 void SubclassControl::SetText(WindowHandle window, std::string_view text) {
     if (texts_ != nullptr && window != 0 && window == window_) {
-        texts_->push_back(ToSystemCodePage(text));
+        texts_->push_back(ToWindowBytes(text));
     }
 }
 

@@ -38,10 +38,6 @@ bool IsAscii(std::string_view text) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-std::string ToWindowBytes(std::string_view text) {
-    return IsAscii(text) ? std::string(text) : ToSystemCodePage(text);
-}
-
 std::string FromWindowBytes(std::string_view bytes) {
     return IsAscii(bytes) ? std::string(bytes) : FromSystemCodePage(bytes);
 }
@@ -96,6 +92,10 @@ constexpr std::size_t kKnownClasses = 64;
 DWORD silentThread = 0;
 
 }  // namespace
+
+std::string ToWindowBytes(std::string_view text) {
+    return IsAscii(text) ? std::string(text) : ToSystemCodePage(text);
+}
 
 void ThreadAnswers(DWORD thread) {
     if (thread == silentThread) {

@@ -9,8 +9,8 @@
 // the fader's timing marks where they apply, so the test breaks its time
 // down stage by stage like the fader's.
 //
-// The test drives it through its sink with kAttach (answers the box it
-// attached to, 0 for none), kDetach and WM_CLOSE, which ends it.
+// The test drives it through its sink with kFloorAttach (answers the box
+// it attached to, 0 for none), kFloorDetach and WM_CLOSE, which ends it.
 #include <string>
 #include <string_view>
 #include <vector>
