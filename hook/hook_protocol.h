@@ -92,6 +92,32 @@ inline bool ShareNameOf(HWND sink, ShareName& name) {
     return true;
 }
 
+// Registers the class of the sinks of this program; true when it is
+// registered, by this call or an earlier one.
+inline bool RegisterSinkClass(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = kSinkClass;
+    // Room for the number that names the sink's block.
+    windowClass.cbWndExtra = sizeof(LONG);
+    return RegisterClassExA(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+// Makes a new block the block of a sink of this process, numbered as its
+// name says. The magic comes last: a hook that finds the block before it is
+// complete passes it by.
+inline void Open(Share& share, HWND sink, DWORD number) {
+    SetWindowLongW(sink, kSinkNumberOffset, static_cast<LONG>(number));
+    share.version = kShareVersion;
+    share.size = sizeof(Share);
+    share.owner = GetCurrentProcessId();
+    share.sink = HandleToLong(sink);
+    InterlockedExchange(reinterpret_cast<volatile LONG*>(&share.magic),
+                        static_cast<LONG>(kShareMagic));
+}
+
 // Whether a mapped block is one this version made for the sink: the right
 // layout, made by the process that owns the sink, for this sink.
 inline bool Belongs(const Share& share, HWND sink) {

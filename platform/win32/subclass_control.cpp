@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/win32/private_mapping.h"
-#include "platform/win32/system_code_page.h"
 #include "platform/win32/timeline.h"
 #include "platform/win32/window_manager.h"
 
@@ -41,20 +40,6 @@ ScopedModule LoadHookModule(AttachFailure& failure) {
                                                          : AttachFailure::kHookMissing;
     }
     return module;
-}
-
-void RegisterSinkClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = hook::kSinkClass;
-    // Room for the number that names the sink's block.
-    windowClass.cbWndExtra = sizeof(LONG);
-    // A second control in the same program finds the class in place.
-    if (RegisterClassExA(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-        throw std::runtime_error("Windows did not let Tidewell Fader make its hidden window.");
-    }
 }
 
 // Numbers the controls of this program, so each block has a name of its own.
@@ -163,7 +148,10 @@ SubclassControl::SubclassControl() {
         }
     }
     const HINSTANCE instance = GetModuleHandleA(nullptr);
-    RegisterSinkClass(instance, SinkProcedure);
+    // A second control in the same program finds the class in place.
+    if (!hook::RegisterSinkClass(instance, SinkProcedure)) {
+        throw std::runtime_error("Windows did not let Tidewell Fader make its hidden window.");
+    }
 
     const auto number = static_cast<DWORD>(InterlockedIncrement(&controls));
     mapping_ = CreatePrivateMapping(hook::ShareNameOf(GetCurrentProcessId(), number).text,
@@ -186,16 +174,8 @@ SubclassControl::SubclassControl() {
             "Windows did not give Tidewell Fader the hidden window and memory it needs to watch "
             "the chat room.");
     }
-    SetWindowLongW(sink_.get(), hook::kSinkNumberOffset, static_cast<LONG>(number));
     SetWindowLongPtrA(sink_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    hook::Share& share = *share_.get();
-    share.version = hook::kShareVersion;
-    share.size = sizeof(hook::Share);
-    share.owner = GetCurrentProcessId();
-    share.sink = HandleToLong(sink_.get());
-    // Last: a hook that finds the block before it is complete passes it by.
-    InterlockedExchange(reinterpret_cast<volatile LONG*>(&share.magic),
-                        static_cast<LONG>(hook::kShareMagic));
+    hook::Open(*share_.get(), sink_.get(), number);
 }
 
 SubclassControl::~SubclassControl() {
@@ -271,7 +251,7 @@ void SubclassControl::Detach() {
 
 void SubclassControl::SetText(WindowHandle window, std::string_view text) {
     if (texts_ != nullptr && window != 0 && window == window_) {
-        texts_->push_back(ToSystemCodePage(text));
+        texts_->push_back(ToWindowBytes(text));
     }
 }
 

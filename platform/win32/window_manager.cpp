@@ -29,12 +29,25 @@ static_assert(static_cast<LONG>(kHwndTop) == 0 && static_cast<LONG>(kHwndBottom)
 
 namespace {
 
+// Every ANSI code page keeps the ASCII characters as they are, so a text of
+// those alone (class names, a line typed in English) needs no trip through
+// UTF-16 on its way into or out of a message: on every Enter while fading
+// the searches and the read convert a dozen texts.
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string FromWindowBytes(std::string_view bytes) {
+    return IsAscii(bytes) ? std::string(bytes) : FromSystemCodePage(bytes);
+}
+
 // An absent criterion is a null pointer, which the search calls take as "any".
 class OptionalText {
   public:
     explicit OptionalText(std::optional<std::string_view> text) {
         if (text) {
-            bytes_ = ToSystemCodePage(*text);
+            bytes_ = ToWindowBytes(*text);
             present_ = true;
         }
     }
@@ -55,7 +68,7 @@ std::string ReadIntoBuffer(int bufferSize, Read read) {
     std::string bytes(static_cast<std::size_t>(bufferSize), '\0');
     const int copied = read(bytes.data(), bufferSize);
     bytes.resize(static_cast<std::size_t>(std::clamp(copied, 0, bufferSize - 1)));
-    return FromSystemCodePage(bytes);
+    return FromWindowBytes(bytes);
 }
 
 // How long a window of another program gets to answer a message, and how
@@ -63,9 +76,13 @@ std::string ReadIntoBuffer(int bufferSize, Read read) {
 constexpr UINT kAnswerTimeoutMs = 2000;
 constexpr UINT kSilentTimeoutMs = 100;
 
+// The program's code page is fixed for its life.
 bool SingleByteCodePage() {
-    CPINFO info{};
-    return GetCPInfo(CP_ACP, &info) && info.MaxCharSize == 1;
+    static const bool single = [] {
+        CPINFO info{};
+        return GetCPInfo(CP_ACP, &info) && info.MaxCharSize == 1;
+    }();
+    return single;
 }
 
 constexpr std::size_t kKnownClasses = 64;
@@ -75,6 +92,10 @@ constexpr std::size_t kKnownClasses = 64;
 DWORD silentThread = 0;
 
 }  // namespace
+
+std::string ToWindowBytes(std::string_view text) {
+    return IsAscii(text) ? std::string(text) : ToSystemCodePage(text);
+}
 
 void ThreadAnswers(DWORD thread) {
     if (thread == silentThread) {
@@ -237,7 +258,7 @@ std::optional<std::intptr_t> WindowManager::Send(WindowHandle window, std::uint3
 
 std::optional<std::intptr_t> WindowManager::SendText(WindowHandle window, std::uint32_t message,
                                                      std::uintptr_t wParam, std::string_view text) {
-    const std::string bytes = ToSystemCodePage(text);
+    const std::string bytes = ToWindowBytes(text);
     return Deliver(ToHwnd(window), message, wParam, reinterpret_cast<LPARAM>(bytes.c_str()));
 }
 
@@ -245,7 +266,7 @@ std::optional<std::intptr_t> WindowManager::SendWithBuffer(WindowHandle window,
                                                            std::uint32_t message,
                                                            std::uintptr_t wParam,
                                                            std::string& buffer) {
-    std::string bytes = ToSystemCodePage(buffer);
+    std::string bytes = ToWindowBytes(buffer);
     const std::size_t size = bytes.size();
     // WM_GETTEXT writes up to wParam characters: a size larger than the
     // caller's buffer must not let the window write past it.
@@ -258,7 +279,7 @@ std::optional<std::intptr_t> WindowManager::SendWithBuffer(WindowHandle window,
         Deliver(ToHwnd(window), message, wParam, reinterpret_cast<LPARAM>(bytes.data()));
     if (answer) {
         bytes.resize(size);
-        buffer = FromSystemCodePage(bytes);
+        buffer = FromWindowBytes(bytes);
     }
     return answer;
 }
@@ -298,7 +319,7 @@ std::uint32_t WindowManager::ProcessIdOf(WindowHandle window) {
 }
 
 std::string WindowManager::DecodeText(std::string_view bytes) {
-    return FromSystemCodePage(bytes);
+    return FromWindowBytes(bytes);
 }
 
 bool WindowManager::ReleaseCapture() {

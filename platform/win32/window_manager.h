@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win32/windows_api.h"
@@ -69,6 +70,10 @@ class WindowManager : public platform::WindowManager {
     std::vector<KnownClass> knownClasses_;
     std::size_t nextKnownClass_ = 0;
 };
+
+// A text in the system's code page, as messages carry it; one of ASCII
+// characters alone is the same in every code page and is taken as it is.
+std::string ToWindowBytes(std::string_view text);
 
 // Tells the window managers that a thread of another program just sent this
 // program a message and so answers messages again: one that left an earlier
