@@ -9,6 +9,10 @@
 
 #include "core/utf8.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace effects {
 
 namespace {
@@ -164,21 +168,130 @@ constexpr RowAutomaton BuildRowAutomaton() {
 
 constexpr RowAutomaton kRows = BuildRowAutomaton();
 
-// The same automaton for the loop that reads every byte: each state is
-// numbered by where its row of the table starts, so that the next state is
-// one addition and one load away.
-constexpr std::size_t kClasses = 27;
-constexpr auto kNextAt = [] {
-    std::array<std::uint16_t, kMaxStates * kClasses> next{};
-    for (std::size_t state = 0; state < kMaxStates; ++state) {
-        for (std::size_t c = 0; c < kClasses; ++c) {
-            next[state * kClasses + c] =
-                static_cast<std::uint16_t>(kRows.next[state][c] * kClasses);
-        }
+// The test that passes over most of the text: a byte's low five bits give
+// an ASCII letter's place in the alphabet (1 to 26) whatever its case, and
+// kStarts[first << 5 | second] holds, for the first two letters of searched
+// rows, a bit for each letter that follows them in a longer row, or every
+// bit for a row of two letters. A position where a row begins always passes;
+// a few others pass too (other bytes share low bits with letters, and a
+// longer row may go on differently), which costs only a look at their run.
+constexpr std::uint32_t CodeOf(char c) {
+    return static_cast<unsigned char>(c) & 31u;
+}
+constexpr auto kStarts = [] {
+    std::array<std::uint32_t, 32 * 32> starts{};
+    for (std::size_t r = 0; r < kSearchedRows; ++r) {
+        const std::string_view find = kSlangRows[r].find;
+        starts[CodeOf(find[0]) << 5 | CodeOf(find[1])] |=
+            find.size() == 2 ? ~std::uint32_t{0} : std::uint32_t{1} << CodeOf(find[2]);
     }
-    return next;
+    return starts;
 }();
-constexpr std::size_t kFirstFoundAt = kRows.firstFound * kClasses;
+
+bool IsLetter(char c) {
+    return kClassOf[static_cast<unsigned char>(c)] != kOther;
+}
+
+// Whether a searched row may begin at the first of the three `bytes` (see
+// kStarts).
+bool MayBegin(const char* bytes) {
+    return ((kStarts[CodeOf(bytes[0]) << 5 | CodeOf(bytes[1])] >> CodeOf(bytes[2])) & 1) != 0;
+}
+
+#if defined(__SSE2__)
+// The first two letters of the searched rows, by the first: seconds[k] has
+// bit i set for each secondLetters[i] that follows firsts[k].
+struct FirstPairs {
+    std::array<char, 26> firsts{};
+    std::array<std::uint32_t, 26> seconds{};
+    std::size_t firstCount = 0;
+    std::array<char, 26> secondLetters{};
+    std::size_t secondCount = 0;
+};
+
+constexpr FirstPairs kFirstPairs = [] {
+    FirstPairs pairs;
+    for (std::size_t r = 0; r < kSearchedRows; ++r) {
+        const char first = kSlangRows[r].find[0];
+        const char second = kSlangRows[r].find[1];
+        std::size_t k = 0;
+        while (k < pairs.firstCount && pairs.firsts[k] != first) {
+            ++k;
+        }
+        pairs.firstCount = std::max(pairs.firstCount, k + 1);
+        pairs.firsts[k] = first;
+        std::size_t i = 0;
+        while (i < pairs.secondCount && pairs.secondLetters[i] != second) {
+            ++i;
+        }
+        pairs.secondCount = std::max(pairs.secondCount, i + 1);
+        pairs.secondLetters[i] = second;
+        pairs.seconds[k] |= std::uint32_t{1} << i;
+    }
+    return pairs;
+}();
+
+#endif
+
+// The text is looked at in blocks of this many positions; a block reads
+// their pairs of bytes and one byte more, for the third letter of a row.
+constexpr std::size_t kBlock = 16;
+constexpr std::size_t kBlockRead = kBlock + 2;
+
+// What a block of 16 positions holds: bit j of `starts` is set where a row
+// may begin at position j, bit j of `letters` where byte j is an ASCII
+// letter.
+struct BlockBits {
+    std::uint32_t starts = 0;
+    std::uint32_t letters = 0;
+};
+
+#if defined(__SSE2__)
+// Bit j of `starts` is set where the first two letters of a searched row, in
+// either case, are bytes j and j + 1 of the 17 at `bytes`. (The case bit
+// makes "A" to "Z" their small letters and no other byte a letter.)
+BlockBits LookAtBlock(const char* bytes) {
+    const __m128i caseBit = _mm_set1_epi8(0x20);
+    const __m128i first =
+        _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), caseBit);
+    const __m128i second =
+        _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 1)), caseBit);
+    __m128i isSecond[kFirstPairs.secondCount];
+#pragma GCC unroll 26
+    for (std::size_t i = 0; i < kFirstPairs.secondCount; ++i) {
+        isSecond[i] = _mm_cmpeq_epi8(second, _mm_set1_epi8(kFirstPairs.secondLetters[i]));
+    }
+    __m128i found = _mm_setzero_si128();
+#pragma GCC unroll 26
+    for (std::size_t k = 0; k < kFirstPairs.firstCount; ++k) {
+        __m128i follows = _mm_setzero_si128();
+#pragma GCC unroll 26
+        for (std::size_t i = 0; i < kFirstPairs.secondCount; ++i) {
+            if (((kFirstPairs.seconds[k] >> i) & 1) != 0) {
+                follows = _mm_or_si128(follows, isSecond[i]);
+            }
+        }
+        found = _mm_or_si128(
+            found,
+            _mm_and_si128(_mm_cmpeq_epi8(first, _mm_set1_epi8(kFirstPairs.firsts[k])), follows));
+    }
+    // "a" to "z" moved to the 26 smallest signed bytes.
+    const __m128i shifted = _mm_add_epi8(first, _mm_set1_epi8(static_cast<char>(0x80 - 'a')));
+    const __m128i letters = _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(0x80 + 26)));
+    return {static_cast<std::uint32_t>(_mm_movemask_epi8(found)),
+            static_cast<std::uint32_t>(_mm_movemask_epi8(letters))};
+}
+#else
+BlockBits LookAtBlock(const char* bytes) {
+    BlockBits bits;
+    for (std::size_t j = 0; j < 16; ++j) {
+        const bool pair = IsLetter(bytes[j]) && IsLetter(bytes[j + 1]) && MayBegin(bytes + j);
+        bits.starts |= static_cast<std::uint32_t>(pair) << j;
+        bits.letters |= static_cast<std::uint32_t>(IsLetter(bytes[j])) << j;
+    }
+    return bits;
+}
+#endif
 
 // The searched rows that occur in the text.
 std::uint32_t RowsIn(std::string_view text) {
@@ -200,11 +313,33 @@ constexpr auto kLastRow = [] {
     return bytes;
 }();
 
+// Writes `size` bytes from `from` to `to` with the last row applied. While
+// 16 bytes can be read before `readEnd` they go 16 at a time, so up to 15
+// bytes past to + size may be written too.
+void CopyLastRow(char* to, const char* from, std::size_t size, const char* readEnd) {
+    std::size_t done = 0;
+#if defined(__SSE2__)
+    const __m128i caseBit = _mm_set1_epi8(0x20);
+    const __m128i l = _mm_set1_epi8('l');
+    const __m128i i = _mm_set1_epi8('i');
+    for (; done < size && readEnd - (from + done) >= 16; done += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + done));
+        // Only "l" and "L" are "l" with the case bit set.
+        const __m128i isL = _mm_cmpeq_epi8(_mm_or_si128(bytes, caseBit), l);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + done),
+                         _mm_or_si128(_mm_andnot_si128(isL, bytes), _mm_and_si128(isL, i)));
+    }
+#endif
+    for (; done < size; ++done) {
+        to[done] = kLastRow[static_cast<unsigned char>(from[done])];
+    }
+}
+
 // Appends the text with the last row applied.
 void AppendLastRow(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        out += kLastRow[static_cast<unsigned char>(c)];
-    }
+    const std::size_t end = out.size();
+    out.resize(end + text.size());
+    CopyLastRow(out.data() + end, text.data(), text.size(), text.data() + text.size());
 }
 
 // Where one occurrence lies in its run.
@@ -363,23 +498,63 @@ bool OccursAt(std::string_view lowerText, std::size_t pos, std::string_view lowe
 // A short run that holds a row is one window, and the same words come
 // back again and again in chat: their slang is kept, by the run's bytes, in
 // a table of this many places, each holding the last run that came to it.
-constexpr std::size_t kCachedRuns = 1024;
-// Runs up to this long are kept (a short string holds them without an
-// allocation).
-constexpr std::size_t kLongestCachedRun = 15;
+constexpr std::size_t kCachedRunsLog2 = 10;
+constexpr std::size_t kCachedRuns = std::size_t{1} << kCachedRunsLog2;
+// Runs up to this long are kept, as two words that hold all their bytes.
+constexpr std::size_t kLongestCachedRun = 16;
+// The room for a kept run's slang: a longer slang is worked out every time.
+constexpr std::size_t kCachedSlang = 40;
 
-struct CachedRun {
-    std::string run;
-    std::string slang;
+struct RunKey {
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
 };
 
-std::size_t CachePlace(std::string_view run) {
-    std::uint32_t hash = 2166136261u;  // FNV-1a
-    for (const char c : run) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-    return hash % kCachedRuns;
+template <typename Word>
+std::uint64_t Load(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
+
+// The run's bytes, as two words that overlap for most sizes: with the size,
+// they tell every run of up to kLongestCachedRun bytes from every other.
+RunKey KeyOf(std::string_view run) {
+    const char* const bytes = run.data();
+    const std::size_t size = run.size();
+    if (size >= 8) {
+        return {Load<std::uint64_t>(bytes), Load<std::uint64_t>(bytes + size - 8)};
+    }
+    if (size >= 4) {
+        return {Load<std::uint32_t>(bytes), Load<std::uint32_t>(bytes + size - 4)};
+    }
+    const auto byte = [&](std::size_t at) {
+        return std::uint64_t{static_cast<unsigned char>(bytes[at])};
+    };
+    return {byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16, 0};
+}
+
+std::size_t CachePlace(const RunKey& key, std::size_t size) {
+    const std::uint64_t mixed =
+        (key.first ^ (key.last * 0x9E3779B97F4A7C15u) ^ size) * 0xD6E8FEB86659FD93u;
+    return static_cast<std::size_t>(mixed >> (64 - kCachedRunsLog2));
+}
+
+struct CachedRun {
+    RunKey key;
+    std::uint32_t size = 0;  // of the run; 0 while the place is empty
+    std::uint32_t slangSize = 0;
+    std::array<char, kCachedSlang> slang{};
+
+    bool Holds(const RunKey& run, std::size_t runSize) const {
+        return size == runSize && key.first == run.first && key.last == run.last;
+    }
+};
+
+// Output past what is written is kept at least this large: a copy may write
+// a whole block of 16 bytes, or a kept slang's whole room, past its end.
+constexpr std::size_t kSlack = kCachedSlang;
+static_assert(kSlack >= 16);
 
 }  // namespace
 
@@ -388,8 +563,8 @@ struct SlangConverter::State {
 
     std::size_t reach;
     Scratch scratch;
-    std::string slang;  // of the last long run
-    std::vector<CachedRun> cache;
+    std::string slang;  // of the last run worked out
+    std::unique_ptr<CachedRun[]> cache;
 };
 
 SlangConverter::SlangConverter(std::size_t reach)
@@ -398,66 +573,113 @@ SlangConverter::SlangConverter(std::size_t reach)
 SlangConverter::~SlangConverter() = default;
 
 void SlangConverter::Append(std::string& out, std::string_view text) {
-    // Every byte is written as it is read, with the last row applied; where
-    // a row ends, the run of letters it lies in is written again, whole.
-    // (Local pointers: a store of a char could change anything the compiler
-    // would otherwise have to read again.)
+    // The text is looked at 16 positions at a time. It is copied with the
+    // last row applied up to each run of letters where a row may begin; the
+    // run's slang is written instead of it, and the copy goes on behind it.
+    // The output keeps room for the rest of the text and kSlack past `at`,
+    // where it goes on. (Locals only: a store of a char could change
+    // anything the compiler would otherwise have to read again.)
     const std::size_t size = text.size();
-    const auto* const in = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t end = out.size();
-    out.resize(end + size);
+    const char* const in = text.data();
+    std::size_t at = out.size();
+    out.resize(at + size + kSlack);
     char* to = out.data();
-    std::size_t runBegin = 0;       // in the text
-    std::size_t runBeginOut = end;  // in the output
-    std::size_t stateAt = 0;
-    for (std::size_t pos = 0; pos < size; ++pos) {
-        const std::uint8_t c = kClassOf[in[pos]];
-        if (c == kOther) {
-            runBegin = pos + 1;
-            runBeginOut = end + 1;
-        }
-        to[end++] = kLastRow[in[pos]];
-        stateAt = kNextAt[stateAt + c];
-        if (stateAt < kFirstFoundAt) {
-            continue;
-        }
-        std::size_t runEnd = pos + 1;
-        while (runEnd < size && kClassOf[in[runEnd]] != kOther) {
-            ++runEnd;
-        }
-        const std::string_view slang = RunSlang(text.substr(runBegin, runEnd - runBegin));
-        const std::size_t needed = runBeginOut + slang.size() + (size - runEnd);
-        if (needed > out.size()) {
-            out.resize(needed);
+    const auto makeRoom = [&](std::size_t rest) {
+        if (out.size() < at + rest + kSlack) {
+            out.resize(at + rest + kSlack);
             to = out.data();
         }
-        std::memcpy(to + runBeginOut, slang.data(), slang.size());
-        end = runBeginOut + slang.size();
-        // On at the byte that ends the run, which is no letter.
-        pos = runEnd - 1;
-        stateAt = 0;
+    };
+    CachedRun* cache = state_->cache.get();
+    std::size_t copied = 0;  // the text before this is written
+    // The last few positions, which cannot be looked at with 16 bytes after
+    // them, are looked at in a copy followed by zero bytes (which no letter
+    // has).
+    std::array<char, kBlockRead + 16> tail;
+    for (std::size_t block = 0; block < size;) {
+        const char* bytes = in + block;
+        std::size_t blockEnd = block + kBlock;
+        if (size - block < kBlockRead) {
+            // Up to kBlockRead - 1 bytes are left; the last of them begins
+            // no row, since every row has two letters or more.
+            tail.fill(0);
+            std::memcpy(tail.data(), bytes, size - block);
+            bytes = tail.data();
+            blockEnd = size;
+        }
+        // Where the last run worked on ended, or the next block.
+        std::size_t next = blockEnd;
+        auto [starts, letters] = LookAtBlock(bytes);
+        while (starts != 0) {
+            const auto j = static_cast<std::size_t>(std::countr_zero(starts));
+            starts &= starts - 1;
+            if (!MayBegin(bytes + j)) {
+                continue;
+            }
+            // The run of letters around the start: its letters before it lie
+            // behind what is written, since every run worked on so far ended
+            // at a byte that is no letter.
+            std::size_t begin = block + j;
+            while (begin > copied && IsLetter(in[begin - 1])) {
+                --begin;
+            }
+            std::size_t end = blockEnd;
+            if (const std::uint32_t others = (~letters & 0xFFFF) >> j; others != 0) {
+                end =
+                    std::min(block + j + static_cast<std::size_t>(std::countr_zero(others)), size);
+            }
+            while (end < size && IsLetter(in[end])) {
+                ++end;
+            }
+            CopyLastRow(to + at, in + copied, begin - copied, in + size);
+            at += begin - copied;
+            copied = end;
+            const std::string_view run(in + begin, end - begin);
+            CachedRun* cached = nullptr;
+            RunKey key;
+            if (run.size() <= kLongestCachedRun) {
+                if (cache == nullptr) {
+                    // Made when first needed: a text without a row needs none.
+                    state_->cache = std::make_unique<CachedRun[]>(kCachedRuns);
+                    cache = state_->cache.get();
+                }
+                key = KeyOf(run);
+                cached = &cache[CachePlace(key, run.size())];
+            }
+            if (cached != nullptr && cached->Holds(key, run.size())) {
+                // The whole room is copied: the output has kSlack to spare.
+                std::memcpy(to + at, cached->slang.data(), kCachedSlang);
+                at += cached->slangSize;
+            } else {
+                const std::string_view slang = RunSlang(run);
+                if (cached != nullptr && slang.size() <= kCachedSlang) {
+                    cached->key = key;
+                    cached->size = static_cast<std::uint32_t>(run.size());
+                    cached->slangSize = static_cast<std::uint32_t>(slang.size());
+                    std::memcpy(cached->slang.data(), slang.data(), slang.size());
+                }
+                makeRoom(slang.size() + (size - end));
+                std::memcpy(to + at, slang.data(), slang.size());
+                at += slang.size();
+            }
+            makeRoom(size - end);
+            if (end >= blockEnd) {
+                next = end;
+                break;
+            }
+            starts &= ~std::uint32_t{0} << (end - block);
+        }
+        block = next;
     }
-    out.resize(end);
+    CopyLastRow(to + at, in + copied, size - copied, in + size);
+    out.resize(at + size - copied);
 }
 
 std::string_view SlangConverter::RunSlang(std::string_view run) {
     State& state = *state_;
-    if (run.size() > kLongestCachedRun) {
-        state.slang.clear();
-        AppendRunSlang(state.slang, run, state.reach, state.scratch);
-        return state.slang;
-    }
-    if (state.cache.empty()) {
-        // Made when first needed: a text without a row needs none.
-        state.cache.resize(kCachedRuns);
-    }
-    CachedRun& cached = state.cache[CachePlace(run)];
-    if (cached.run != run) {
-        cached.run.assign(run);
-        cached.slang.clear();
-        AppendRunSlang(cached.slang, run, state.reach, state.scratch);
-    }
-    return cached.slang;
+    state.slang.clear();
+    AppendRunSlang(state.slang, run, state.reach, state.scratch);
+    return state.slang;
 }
 
 void AppendSlang(std::string& out, std::string_view text) {
