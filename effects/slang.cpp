@@ -10,7 +10,7 @@
 #include "core/utf8.h"
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace effects {
@@ -233,61 +233,122 @@ constexpr FirstPairs kFirstPairs = [] {
 
 #endif
 
-// The text is looked at in blocks of this many positions; a block reads
-// their pairs of bytes and one byte more, for the third letter of a row.
-constexpr std::size_t kBlock = 16;
-constexpr std::size_t kBlockRead = kBlock + 2;
-
-// What a block of 16 positions holds: bit j of `starts` is set where a row
-// may begin at position j, bit j of `letters` where byte j is an ASCII
-// letter.
+// What a block of positions holds: bit j of `starts` is set where a row may
+// begin at position j, bit j of `letters` where byte j is an ASCII letter.
 struct BlockBits {
-    std::uint32_t starts = 0;
-    std::uint32_t letters = 0;
+    std::uint64_t starts = 0;
+    std::uint64_t letters = 0;
 };
 
 #if defined(__SSE2__)
-// Bit j of `starts` is set where the first two letters of a searched row, in
-// either case, are bytes j and j + 1 of the 17 at `bytes`. (The case bit
-// makes "A" to "Z" their small letters and no other byte a letter.)
-BlockBits LookAtBlock(const char* bytes) {
-    const __m128i caseBit = _mm_set1_epi8(0x20);
-    const __m128i first =
-        _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), caseBit);
-    const __m128i second =
-        _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 1)), caseBit);
-    __m128i isSecond[kFirstPairs.secondCount];
+// Blocks are looked at as vectors of bytes, 16 at a time, or 32 where the
+// processor has AVX2 (outside Windows, whose compilers cannot keep 32-byte
+// values on the stack aligned).
+#if defined(__x86_64__) && !defined(_WIN32)
+#define FADER_SLANG_AVX2 1
+#endif
+
+using Bytes16 = char __attribute__((vector_size(16)));
+using SignedBytes16 = signed char __attribute__((vector_size(16)));
+using Bytes32 = char __attribute__((vector_size(32)));
+using SignedBytes32 = signed char __attribute__((vector_size(32)));
+
+// Rows of 32 equal bytes, read as vectors of every width: each small
+// letter, the case bit, and the two that move the letters to the smallest
+// signed bytes.
+constexpr std::size_t kCaseBit = 26;
+constexpr std::size_t kToSmallest = 27;
+constexpr std::size_t kSmallestPastZ = 28;
+constexpr auto kSplats = [] {
+    std::array<std::array<char, 32>, 29> splats{};
+    for (std::size_t letter = 0; letter < 26; ++letter) {
+        splats[letter].fill(static_cast<char>('a' + letter));
+    }
+    splats[kCaseBit].fill(0x20);
+    splats[kToSmallest].fill(static_cast<char>(0x80 - 'a'));
+    splats[kSmallestPastZ].fill(static_cast<char>(-0x80 + 26));
+    return splats;
+}();
+
+// Reads row `which` of kSplats from `splats`. (Filled in place: a function
+// that returns a 32-byte vector would need AVX for its own return.)
+template <typename Bytes>
+[[gnu::always_inline]] inline void Splat(Bytes& bytes, const char* splats, std::size_t which) {
+    std::memcpy(&bytes, splats + which * kSplats[0].size(), sizeof bytes);
+}
+
+// For each byte, whether the first two letters of a searched row, in either
+// case, are this byte and the next (starts), and whether it is an ASCII
+// letter (letters): -1 where so, 0 where not. `bytes` holds a block and one
+// more byte. (The case bit makes "A" to "Z" their small letters and no
+// other byte a letter.)
+template <typename Bytes, typename SignedBytes>
+[[gnu::always_inline]] inline std::pair<Bytes, Bytes> LookAtBytes(const char* bytes) {
+    Bytes first;
+    Bytes second;
+    Bytes splat;
+    // The constants are read from memory, where a comparison takes them as
+    // they are; known to the compiler, each would be built in three
+    // instructions for every block.
+    const char* splats = kSplats[0].data();
+    asm("" : "+r"(splats));
+    std::memcpy(&first, bytes, sizeof first);
+    std::memcpy(&second, bytes + 1, sizeof second);
+    Splat(splat, splats, kCaseBit);
+    first |= splat;
+    second |= splat;
+    Bytes isSecond[kFirstPairs.secondCount];
 #pragma GCC unroll 26
     for (std::size_t i = 0; i < kFirstPairs.secondCount; ++i) {
-        isSecond[i] = _mm_cmpeq_epi8(second, _mm_set1_epi8(kFirstPairs.secondLetters[i]));
+        Splat(splat, splats, static_cast<std::size_t>(kFirstPairs.secondLetters[i] - 'a'));
+        isSecond[i] = second == splat;
     }
-    __m128i found = _mm_setzero_si128();
+    Bytes found{};
 #pragma GCC unroll 26
     for (std::size_t k = 0; k < kFirstPairs.firstCount; ++k) {
-        __m128i follows = _mm_setzero_si128();
+        Bytes follows{};
 #pragma GCC unroll 26
         for (std::size_t i = 0; i < kFirstPairs.secondCount; ++i) {
             if (((kFirstPairs.seconds[k] >> i) & 1) != 0) {
-                follows = _mm_or_si128(follows, isSecond[i]);
+                follows |= isSecond[i];
             }
         }
-        found = _mm_or_si128(
-            found,
-            _mm_and_si128(_mm_cmpeq_epi8(first, _mm_set1_epi8(kFirstPairs.firsts[k])), follows));
+        Splat(splat, splats, static_cast<std::size_t>(kFirstPairs.firsts[k] - 'a'));
+        found |= (first == splat) & follows;
     }
     // "a" to "z" moved to the 26 smallest signed bytes.
-    const __m128i shifted = _mm_add_epi8(first, _mm_set1_epi8(static_cast<char>(0x80 - 'a')));
-    const __m128i letters = _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(0x80 + 26)));
-    return {static_cast<std::uint32_t>(_mm_movemask_epi8(found)),
-            static_cast<std::uint32_t>(_mm_movemask_epi8(letters))};
+    Splat(splat, splats, kToSmallest);
+    const auto shifted = reinterpret_cast<SignedBytes>(first + splat);
+    SignedBytes pastZ;
+    Splat(pastZ, splats, kSmallestPastZ);
+    return {found, reinterpret_cast<Bytes>(shifted < pastZ)};
 }
+
+BlockBits LookAt16(const char* bytes) {
+    const auto [found, letters] = LookAtBytes<Bytes16, SignedBytes16>(bytes);
+    return {static_cast<std::uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(found))),
+            static_cast<std::uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(letters)))};
+}
+
+#if defined(FADER_SLANG_AVX2)
+__attribute__((target("avx2"))) BlockBits LookAt32(const char* bytes) {
+    const auto [found, letters] = LookAtBytes<Bytes32, SignedBytes32>(bytes);
+    return {static_cast<std::uint32_t>(_mm256_movemask_epi8(reinterpret_cast<__m256i>(found))),
+            static_cast<std::uint32_t>(_mm256_movemask_epi8(reinterpret_cast<__m256i>(letters)))};
+}
+
+bool HasAvx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}
+#endif
 #else
-BlockBits LookAtBlock(const char* bytes) {
+BlockBits LookAt16(const char* bytes) {
     BlockBits bits;
     for (std::size_t j = 0; j < 16; ++j) {
         const bool pair = IsLetter(bytes[j]) && IsLetter(bytes[j + 1]) && MayBegin(bytes + j);
-        bits.starts |= static_cast<std::uint32_t>(pair) << j;
-        bits.letters |= static_cast<std::uint32_t>(IsLetter(bytes[j])) << j;
+        bits.starts |= std::uint64_t{pair} << j;
+        bits.letters |= std::uint64_t{IsLetter(bytes[j])} << j;
     }
     return bits;
 }
@@ -351,66 +412,75 @@ struct Span {
 // The buffers of a conversion, kept from run to run.
 struct Scratch {
     std::string text;
-    std::string lower;
-    std::string nextText;
-    std::string nextLower;
+    std::string next;
     std::vector<Span> found;
     std::vector<Span> windows;
     std::vector<std::string> results;
 };
 
-// Applies the searched rows in order to scratch.text (lower-cased in
-// scratch.lower), starting from `rows`, the rows it holds. A side that is not
-// `hard` has text beyond it: an occurrence that comes within kEdge of it
-// could reach across, and the window is then too small (false).
+// Where `find` (small letters) occurs in `text` from `from` on, whatever the
+// case of the text. The text is a window of a run of letters with rows
+// applied, so it holds only ASCII letters and digits: c | 0x20 is the small
+// form of each of them, and no digit is a letter.
+std::size_t FindFolded(std::string_view text, std::string_view find, std::size_t from) {
+    const std::size_t size = text.size();
+    for (std::size_t at = from; at + find.size() <= size; ++at) {
+        std::size_t matched = 0;
+        while (matched < find.size() && (text[at + matched] | 0x20) == find[matched]) {
+            ++matched;
+        }
+        if (matched == find.size()) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// Applies the searched rows in order to scratch.text, starting from `rows`,
+// the rows it holds. A side that is not `hard` has text beyond it: an
+// occurrence that comes within kEdge of it could reach across, and the
+// window is then too small (false).
 bool ApplyRows(Scratch& s, std::uint32_t rows, bool hardLeft, bool hardRight) {
     while (rows != 0) {
         const int r = std::countr_zero(rows);
         rows &= rows - 1;
         const SlangRow& row = kSlangRows[static_cast<std::size_t>(r)];
-        const std::size_t size = s.lower.size();
-        s.nextText.clear();
-        s.nextLower.clear();
+        std::size_t at = FindFolded(s.text, row.find, 0);
+        if (at == std::string_view::npos) {
+            // An earlier row took this one's occurrences away.
+            continue;
+        }
+        const std::size_t size = s.text.size();
+        s.next.clear();
         std::size_t copied = 0;
         // Left to right, on behind each occurrence, as ReplaceIgnoringCase.
-        for (std::size_t at = s.lower.find(row.find); at != std::string::npos;
-             at = s.lower.find(row.find, copied)) {
+        for (; at != std::string_view::npos; at = FindFolded(s.text, row.find, copied)) {
             const std::size_t end = at + row.find.size();
             if ((!hardLeft && at < kEdge) || (!hardRight && end + kEdge > size)) {
                 return false;
             }
-            s.nextText.append(s.text, copied, at - copied).append(row.replacement);
-            s.nextLower.append(s.lower, copied, at - copied).append(row.replacement);
+            s.next.append(s.text, copied, at - copied).append(row.replacement);
             copied = end;
         }
-        if (copied == 0) {
-            // An earlier row took this one's occurrences away.
-            continue;
-        }
-        s.nextText.append(s.text, copied);
-        s.nextLower.append(s.lower, copied);
-        s.text.swap(s.nextText);
-        s.lower.swap(s.nextLower);
+        s.next.append(s.text, copied);
+        s.text.swap(s.next);
         // A replacement can make an occurrence of a later row.
-        rows |= RowsIn(s.lower) & ~((std::uint32_t{2} << r) - 1);
+        rows |= RowsIn(s.text) & ~((std::uint32_t{2} << r) - 1);
     }
     return true;
-}
-
-void LoadWindow(Scratch& s, std::string_view text) {
-    s.text.assign(text);
-    s.lower.assign(text);
-    for (char& c : s.lower) {
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
 }
 
 // Appends the slang of a run of ASCII letters. A run of up to four reaches
 // is one window.
 void AppendRunSlang(std::string& out, std::string_view run, std::size_t reach, Scratch& s) {
     if (run.size() <= 4 * reach) {
-        LoadWindow(s, run);
-        ApplyRows(s, RowsIn(s.lower), true, true);
+        const std::uint32_t rows = RowsIn(run);
+        if (rows == 0) {
+            AppendLastRow(out, run);
+            return;
+        }
+        s.text.assign(run);
+        ApplyRows(s, rows, true, true);
         AppendLastRow(out, s.text);
         return;
     }
@@ -445,8 +515,8 @@ void AppendRunSlang(std::string& out, std::string_view run, std::size_t reach, S
     results.resize(windows.size());
     for (std::size_t i = 0; i < windows.size();) {
         Span& window = windows[i];
-        LoadWindow(s, run.substr(window.begin, window.end - window.begin));
-        if (ApplyRows(s, RowsIn(s.lower), window.begin == 0, window.end == run.size())) {
+        s.text.assign(run.substr(window.begin, window.end - window.begin));
+        if (ApplyRows(s, RowsIn(s.text), window.begin == 0, window.end == run.size())) {
             results[i].swap(s.text);
             ++i;
             continue;
@@ -573,12 +643,12 @@ SlangConverter::SlangConverter(std::size_t reach)
 SlangConverter::~SlangConverter() = default;
 
 void SlangConverter::Append(std::string& out, std::string_view text) {
-    // The text is looked at 16 positions at a time. It is copied with the
-    // last row applied up to each run of letters where a row may begin; the
-    // run's slang is written instead of it, and the copy goes on behind it.
-    // The output keeps room for the rest of the text and kSlack past `at`,
-    // where it goes on. (Locals only: a store of a char could change
-    // anything the compiler would otherwise have to read again.)
+    // The text is looked at a block of positions at a time. It is copied
+    // with the last row applied up to each run of letters where a row may
+    // begin; the run's slang is written instead of it, and the copy goes on
+    // behind it. The output keeps room for the rest of the text and kSlack
+    // past `at`, where it goes on. (Locals only: a store of a char could
+    // change anything the compiler would otherwise have to read again.)
     const std::size_t size = text.size();
     const char* const in = text.data();
     std::size_t at = out.size();
@@ -592,16 +662,24 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
     };
     CachedRun* cache = state_->cache.get();
     std::size_t copied = 0;  // the text before this is written
-    // The last few positions, which cannot be looked at with 16 bytes after
-    // them, are looked at in a copy followed by zero bytes (which no letter
-    // has).
-    std::array<char, kBlockRead + 16> tail;
+#if defined(FADER_SLANG_AVX2)
+    static const bool wide = HasAvx2();
+    const std::size_t width = wide ? 32 : 16;
+#else
+    constexpr bool wide = false;
+    constexpr std::size_t width = 16;
+#endif
+    // A block reads its positions' pairs of bytes and one byte more, for
+    // the third letter of a row. The last few positions, which cannot be
+    // read so, are looked at in a copy followed by zero bytes (which no
+    // letter has).
+    std::array<char, 64> tail;
     for (std::size_t block = 0; block < size;) {
         const char* bytes = in + block;
-        std::size_t blockEnd = block + kBlock;
-        if (size - block < kBlockRead) {
-            // Up to kBlockRead - 1 bytes are left; the last of them begins
-            // no row, since every row has two letters or more.
+        std::size_t blockEnd = block + width;
+        if (size - block < width + 2) {
+            // Up to width + 1 bytes are left; the last of them begins no
+            // row, since every row has two letters or more.
             tail.fill(0);
             std::memcpy(tail.data(), bytes, size - block);
             bytes = tail.data();
@@ -609,7 +687,11 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
         }
         // Where the last run worked on ended, or the next block.
         std::size_t next = blockEnd;
-        auto [starts, letters] = LookAtBlock(bytes);
+#if defined(FADER_SLANG_AVX2)
+        auto [starts, letters] = wide ? LookAt32(bytes) : LookAt16(bytes);
+#else
+        auto [starts, letters] = LookAt16(bytes);
+#endif
         while (starts != 0) {
             const auto j = static_cast<std::size_t>(std::countr_zero(starts));
             starts &= starts - 1;
@@ -624,7 +706,8 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
                 --begin;
             }
             std::size_t end = blockEnd;
-            if (const std::uint32_t others = (~letters & 0xFFFF) >> j; others != 0) {
+            if (const std::uint64_t others = (~letters & ((std::uint64_t{1} << width) - 1)) >> j;
+                others != 0) {
                 end =
                     std::min(block + j + static_cast<std::size_t>(std::countr_zero(others)), size);
             }
@@ -667,7 +750,7 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
                 next = end;
                 break;
             }
-            starts &= ~std::uint32_t{0} << (end - block);
+            starts &= ~std::uint64_t{0} << (end - block);
         }
         block = next;
     }
