@@ -354,16 +354,57 @@ BlockBits LookAt16(const char* bytes) {
 }
 #endif
 
-// The searched rows that occur in the text.
-std::uint32_t RowsIn(std::string_view text) {
+// Where each searched row first begins in a text, as far as known: no
+// occurrence of row r begins before first[r].
+using FirstAt = std::array<std::size_t, kSearchedRows>;
+
+// The searched rows that occur in the text; where each of them first
+// begins goes in `first`.
+std::uint32_t FindRows(std::string_view text, FirstAt& first) {
     std::uint32_t rows = 0;
     std::uint8_t state = 0;
-    for (const char c : text) {
-        state = kRows.next[state][kClassOf[static_cast<unsigned char>(c)]];
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        state = kRows.next[state][kClassOf[static_cast<unsigned char>(text[pos])]];
+        if (state < kRows.firstFound) {
+            continue;
+        }
+        for (std::uint32_t fresh = kRows.rows[state] & ~rows; fresh != 0; fresh &= fresh - 1) {
+            const auto r = static_cast<std::size_t>(std::countr_zero(fresh));
+            first[r] = pos + 1 - kSlangRows[r].find.size();
+        }
         rows |= kRows.rows[state];
     }
     return rows;
 }
+
+// For each searched row, the later rows that its replacement could be part
+// of: those that overlap it somewhere with the same letters.
+constexpr auto kMayMake = [] {
+    std::array<std::uint32_t, kSearchedRows> made{};
+    for (std::size_t r = 0; r < kSearchedRows; ++r) {
+        const std::string_view replacement = kSlangRows[r].replacement;
+        for (std::size_t later = r + 1; later < kSearchedRows; ++later) {
+            const std::string_view find = kSlangRows[later].find;
+            // `find` begins at `offset` of the replacement, and overlaps it.
+            const auto size = static_cast<std::ptrdiff_t>(replacement.size());
+            for (auto offset = 1 - static_cast<std::ptrdiff_t>(find.size()); offset < size;
+                 ++offset) {
+                bool same = true;
+                for (std::size_t k = 0; k < find.size(); ++k) {
+                    const std::ptrdiff_t at = offset + static_cast<std::ptrdiff_t>(k);
+                    if (at >= 0 && at < size &&
+                        replacement[static_cast<std::size_t>(at)] != find[k]) {
+                        same = false;
+                    }
+                }
+                if (same) {
+                    made[r] |= std::uint32_t{1} << later;
+                }
+            }
+        }
+    }
+    return made;
+}();
 
 // Every byte with the last row applied: "l" and "L" become "i".
 constexpr auto kLastRow = [] {
@@ -437,20 +478,21 @@ std::size_t FindFolded(std::string_view text, std::string_view find, std::size_t
 }
 
 // Applies the searched rows in order to scratch.text, starting from `rows`,
-// the rows it holds. A side that is not `hard` has text beyond it: an
-// occurrence that comes within kEdge of it could reach across, and the
-// window is then too small (false).
-bool ApplyRows(Scratch& s, std::uint32_t rows, bool hardLeft, bool hardRight) {
+// the rows it holds, which begin where `first` tells. A side that is not
+// `hard` has text beyond it: an occurrence that comes within kEdge of it
+// could reach across, and the window is then too small (false).
+bool ApplyRows(Scratch& s, std::uint32_t rows, FirstAt& first, bool hardLeft, bool hardRight) {
     while (rows != 0) {
-        const int r = std::countr_zero(rows);
+        const auto r = static_cast<std::size_t>(std::countr_zero(rows));
         rows &= rows - 1;
-        const SlangRow& row = kSlangRows[static_cast<std::size_t>(r)];
-        std::size_t at = FindFolded(s.text, row.find, 0);
+        const SlangRow& row = kSlangRows[r];
+        std::size_t at = FindFolded(s.text, row.find, first[r]);
         if (at == std::string_view::npos) {
             // An earlier row took this one's occurrences away.
             continue;
         }
         const std::size_t size = s.text.size();
+        const std::size_t firstAt = at;
         s.next.clear();
         std::size_t copied = 0;
         // Left to right, on behind each occurrence, as ReplaceIgnoringCase.
@@ -462,10 +504,30 @@ bool ApplyRows(Scratch& s, std::uint32_t rows, bool hardLeft, bool hardRight) {
             s.next.append(s.text, copied, at - copied).append(row.replacement);
             copied = end;
         }
+        const std::size_t lastEnd = s.next.size();
         s.next.append(s.text, copied);
         s.text.swap(s.next);
-        // A replacement can make an occurrence of a later row.
-        rows |= RowsIn(s.text) & ~((std::uint32_t{2} << r) - 1);
+        // The text before the first replacement is as it was, so a row that
+        // begins before `changed` began there before.
+        const std::size_t changed = firstAt > kEdge ? firstAt - kEdge : 0;
+        for (std::uint32_t left = rows; left != 0; left &= left - 1) {
+            std::size_t& from = first[static_cast<std::size_t>(std::countr_zero(left))];
+            from = std::min(from, changed);
+        }
+        // A replacement can make an occurrence of a later row, which then
+        // overlaps it.
+        const std::uint32_t mayMake = kMayMake[r] & ~rows;
+        if (mayMake != 0) {
+            FirstAt made;
+            const std::size_t scanned = std::min(s.text.size(), lastEnd + kEdge);
+            const std::uint32_t found =
+                FindRows(std::string_view(s.text).substr(changed, scanned - changed), made) &
+                mayMake;
+            for (std::uint32_t left = found; left != 0; left &= left - 1) {
+                first[static_cast<std::size_t>(std::countr_zero(left))] = changed;
+            }
+            rows |= found;
+        }
     }
     return true;
 }
@@ -473,14 +535,15 @@ bool ApplyRows(Scratch& s, std::uint32_t rows, bool hardLeft, bool hardRight) {
 // Appends the slang of a run of ASCII letters. A run of up to four reaches
 // is one window.
 void AppendRunSlang(std::string& out, std::string_view run, std::size_t reach, Scratch& s) {
+    FirstAt firstAt;
     if (run.size() <= 4 * reach) {
-        const std::uint32_t rows = RowsIn(run);
+        const std::uint32_t rows = FindRows(run, firstAt);
         if (rows == 0) {
             AppendLastRow(out, run);
             return;
         }
         s.text.assign(run);
-        ApplyRows(s, rows, true, true);
+        ApplyRows(s, rows, firstAt, true, true);
         AppendLastRow(out, s.text);
         return;
     }
@@ -516,7 +579,8 @@ void AppendRunSlang(std::string& out, std::string_view run, std::size_t reach, S
     for (std::size_t i = 0; i < windows.size();) {
         Span& window = windows[i];
         s.text.assign(run.substr(window.begin, window.end - window.begin));
-        if (ApplyRows(s, RowsIn(s.text), window.begin == 0, window.end == run.size())) {
+        if (ApplyRows(s, FindRows(s.text, firstAt), firstAt, window.begin == 0,
+                      window.end == run.size())) {
             results[i].swap(s.text);
             ++i;
             continue;
@@ -567,7 +631,9 @@ bool OccursAt(std::string_view lowerText, std::size_t pos, std::string_view lowe
 
 // A short run that holds a row is one window, and the same words come
 // back again and again in chat: their slang is kept, by the run's bytes, in
-// a table of this many places, each holding the last run that came to it.
+// a table of this many places, in pairs: a run goes to the first place of
+// its pair, and the run that was there moves to the second (so two words
+// that share a pair do not keep pushing each other out).
 constexpr std::size_t kCachedRunsLog2 = 10;
 constexpr std::size_t kCachedRuns = std::size_t{1} << kCachedRunsLog2;
 // Runs up to this long are kept, as two words that hold all their bytes.
@@ -587,27 +653,21 @@ std::uint64_t Load(const char* bytes) {
     return word;
 }
 
-// The run's bytes, as two words that overlap for most sizes: with the size,
-// they tell every run of up to kLongestCachedRun bytes from every other.
+// The run's bytes, and zero bytes up to kLongestCachedRun, as two words.
+// The run is followed by at least that many bytes that may be read.
 RunKey KeyOf(std::string_view run) {
-    const char* const bytes = run.data();
-    const std::size_t size = run.size();
-    if (size >= 8) {
-        return {Load<std::uint64_t>(bytes), Load<std::uint64_t>(bytes + size - 8)};
-    }
-    if (size >= 4) {
-        return {Load<std::uint32_t>(bytes), Load<std::uint32_t>(bytes + size - 4)};
-    }
-    const auto byte = [&](std::size_t at) {
-        return std::uint64_t{static_cast<unsigned char>(bytes[at])};
+    const auto ones = [](std::size_t bytes) {
+        return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
     };
-    return {byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16, 0};
+    const std::size_t size = run.size();
+    return {Load<std::uint64_t>(run.data()) & ones(size),
+            Load<std::uint64_t>(run.data() + 8) & ones(size > 8 ? size - 8 : 0)};
 }
 
 std::size_t CachePlace(const RunKey& key, std::size_t size) {
     const std::uint64_t mixed =
         (key.first ^ (key.last * 0x9E3779B97F4A7C15u) ^ size) * 0xD6E8FEB86659FD93u;
-    return static_cast<std::size_t>(mixed >> (64 - kCachedRunsLog2));
+    return static_cast<std::size_t>(mixed >> (64 - kCachedRunsLog2)) & ~std::size_t{1};
 }
 
 struct CachedRun {
@@ -621,6 +681,11 @@ struct CachedRun {
     }
 };
 
+// The zero bytes after a text being converted: a block reads its width and
+// two bytes more, a key kLongestCachedRun bytes, a copy 16.
+constexpr std::size_t kPadding = 64;
+static_assert(kPadding >= 32 + 2 && kPadding >= kLongestCachedRun);
+
 // Output past what is written is kept at least this large: a copy may write
 // a whole block of 16 bytes, or a kept slang's whole room, past its end.
 constexpr std::size_t kSlack = kCachedSlang;
@@ -633,7 +698,8 @@ struct SlangConverter::State {
 
     std::size_t reach;
     Scratch scratch;
-    std::string slang;  // of the last run worked out
+    std::string slang;   // of the last run worked out
+    std::string padded;  // the text being converted, and kPadding zero bytes
     std::unique_ptr<CachedRun[]> cache;
 };
 
@@ -643,14 +709,21 @@ SlangConverter::SlangConverter(std::size_t reach)
 SlangConverter::~SlangConverter() = default;
 
 void SlangConverter::Append(std::string& out, std::string_view text) {
-    // The text is looked at a block of positions at a time. It is copied
-    // with the last row applied up to each run of letters where a row may
-    // begin; the run's slang is written instead of it, and the copy goes on
-    // behind it. The output keeps room for the rest of the text and kSlack
-    // past `at`, where it goes on. (Locals only: a store of a char could
-    // change anything the compiler would otherwise have to read again.)
+    // The text is copied, followed by kPadding zero bytes (which no letter
+    // has), so that a block, a key or a copy may read past its end. It is
+    // looked at a block of positions at a time, and written with the last
+    // row applied up to each run of letters where a row may begin; the
+    // run's slang is written instead of it, and the copy goes on behind it.
+    // The output keeps room for the rest of the text and kSlack past `at`,
+    // where it goes on. (Locals only: a store of a char could change
+    // anything the compiler would otherwise have to read again.)
+    State& state = *state_;
     const std::size_t size = text.size();
-    const char* const in = text.data();
+    state.padded.resize(size + kPadding);
+    char* const in = state.padded.data();
+    std::memcpy(in, text.data(), size);
+    std::memset(in + size, 0, kPadding);
+    const char* const readEnd = in + size + kPadding;
     std::size_t at = out.size();
     out.resize(at + size + kSlack);
     char* to = out.data();
@@ -660,61 +733,52 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
             to = out.data();
         }
     };
-    CachedRun* cache = state_->cache.get();
+    CachedRun* cache = state.cache.get();
     std::size_t copied = 0;  // the text before this is written
 #if defined(FADER_SLANG_AVX2)
     static const bool wide = HasAvx2();
     const std::size_t width = wide ? 32 : 16;
 #else
-    constexpr bool wide = false;
     constexpr std::size_t width = 16;
 #endif
-    // A block reads its positions' pairs of bytes and one byte more, for
-    // the third letter of a row. The last few positions, which cannot be
-    // read so, are looked at in a copy followed by zero bytes (which no
-    // letter has).
-    std::array<char, 64> tail;
+    const std::uint64_t blockBits = (std::uint64_t{1} << width) - 1;
     for (std::size_t block = 0; block < size;) {
-        const char* bytes = in + block;
-        std::size_t blockEnd = block + width;
-        if (size - block < width + 2) {
-            // Up to width + 1 bytes are left; the last of them begins no
-            // row, since every row has two letters or more.
-            tail.fill(0);
-            std::memcpy(tail.data(), bytes, size - block);
-            bytes = tail.data();
-            blockEnd = size;
-        }
+        const char* const bytes = in + block;
         // Where the last run worked on ended, or the next block.
-        std::size_t next = blockEnd;
+        std::size_t next = block + width;
 #if defined(FADER_SLANG_AVX2)
         auto [starts, letters] = wide ? LookAt32(bytes) : LookAt16(bytes);
 #else
         auto [starts, letters] = LookAt16(bytes);
 #endif
+        const std::uint64_t others = ~letters & blockBits;
         while (starts != 0) {
             const auto j = static_cast<std::size_t>(std::countr_zero(starts));
             starts &= starts - 1;
             if (!MayBegin(bytes + j)) {
                 continue;
             }
-            // The run of letters around the start: its letters before it lie
-            // behind what is written, since every run worked on so far ended
-            // at a byte that is no letter.
-            std::size_t begin = block + j;
-            while (begin > copied && IsLetter(in[begin - 1])) {
-                --begin;
+            // The run of letters around the start. Its letters before the
+            // start lie behind what is written, since every run worked on so
+            // far ended at a byte that is no letter.
+            std::size_t begin = copied;
+            if (const std::uint64_t before = others & ((std::uint64_t{1} << j) - 1); before != 0) {
+                begin = block + static_cast<std::size_t>(std::bit_width(before));
+            } else {
+                begin = block + j;
+                while (begin > copied && IsLetter(in[begin - 1])) {
+                    --begin;
+                }
             }
-            std::size_t end = blockEnd;
-            if (const std::uint64_t others = (~letters & ((std::uint64_t{1} << width) - 1)) >> j;
-                others != 0) {
-                end =
-                    std::min(block + j + static_cast<std::size_t>(std::countr_zero(others)), size);
+            std::size_t end = block + width;
+            if (const std::uint64_t after = others >> j; after != 0) {
+                end = block + j + static_cast<std::size_t>(std::countr_zero(after));
+            } else {
+                while (IsLetter(in[end])) {
+                    ++end;
+                }
             }
-            while (end < size && IsLetter(in[end])) {
-                ++end;
-            }
-            CopyLastRow(to + at, in + copied, begin - copied, in + size);
+            CopyLastRow(to + at, in + copied, begin - copied, readEnd);
             at += begin - copied;
             copied = end;
             const std::string_view run(in + begin, end - begin);
@@ -723,11 +787,14 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
             if (run.size() <= kLongestCachedRun) {
                 if (cache == nullptr) {
                     // Made when first needed: a text without a row needs none.
-                    state_->cache = std::make_unique<CachedRun[]>(kCachedRuns);
-                    cache = state_->cache.get();
+                    state.cache = std::make_unique<CachedRun[]>(kCachedRuns);
+                    cache = state.cache.get();
                 }
                 key = KeyOf(run);
                 cached = &cache[CachePlace(key, run.size())];
+                if (!cached->Holds(key, run.size()) && cached[1].Holds(key, run.size())) {
+                    ++cached;
+                }
             }
             if (cached != nullptr && cached->Holds(key, run.size())) {
                 // The whole room is copied: the output has kSlack to spare.
@@ -736,6 +803,7 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
             } else {
                 const std::string_view slang = RunSlang(run);
                 if (cached != nullptr && slang.size() <= kCachedSlang) {
+                    cached[1] = cached[0];
                     cached->key = key;
                     cached->size = static_cast<std::uint32_t>(run.size());
                     cached->slangSize = static_cast<std::uint32_t>(slang.size());
@@ -746,7 +814,7 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
                 at += slang.size();
             }
             makeRoom(size - end);
-            if (end >= blockEnd) {
+            if (end >= block + width) {
                 next = end;
                 break;
             }
@@ -754,7 +822,7 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
         }
         block = next;
     }
-    CopyLastRow(to + at, in + copied, size - copied, in + size);
+    CopyLastRow(to + at, in + copied, size - copied, readEnd);
     out.resize(at + size - copied);
 }
 
