@@ -694,17 +694,27 @@ static_assert(kSlack >= 16);
 }  // namespace
 
 struct SlangConverter::State {
-    explicit State(std::size_t windowReach) : reach(windowReach) {}
+    State(std::size_t windowReach, std::size_t blockWidth)
+        : reach(windowReach), width(blockWidth) {}
 
     std::size_t reach;
+    std::size_t width;  // of the blocks the text is looked at in
     Scratch scratch;
     std::string slang;   // of the last run worked out
     std::string padded;  // the text being converted, and kPadding zero bytes
     std::unique_ptr<CachedRun[]> cache;
 };
 
-SlangConverter::SlangConverter(std::size_t reach)
-    : state_(std::make_unique<State>(std::max(reach, kEdge + 1))) {}
+SlangConverter::SlangConverter(std::size_t reach, bool wideBlocks) {
+#if defined(FADER_SLANG_AVX2)
+    static const bool hasAvx2 = HasAvx2();
+    const std::size_t width = wideBlocks && hasAvx2 ? 32 : 16;
+#else
+    static_cast<void>(wideBlocks);
+    const std::size_t width = 16;
+#endif
+    state_ = std::make_unique<State>(std::max(reach, kEdge + 1), width);
+}
 
 SlangConverter::~SlangConverter() = default;
 
@@ -735,19 +745,14 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
     };
     CachedRun* cache = state.cache.get();
     std::size_t copied = 0;  // the text before this is written
-#if defined(FADER_SLANG_AVX2)
-    static const bool wide = HasAvx2();
-    const std::size_t width = wide ? 32 : 16;
-#else
-    constexpr std::size_t width = 16;
-#endif
+    const std::size_t width = state.width;
     const std::uint64_t blockBits = (std::uint64_t{1} << width) - 1;
     for (std::size_t block = 0; block < size;) {
         const char* const bytes = in + block;
         // Where the last run worked on ended, or the next block.
         std::size_t next = block + width;
 #if defined(FADER_SLANG_AVX2)
-        auto [starts, letters] = wide ? LookAt32(bytes) : LookAt16(bytes);
+        auto [starts, letters] = width == 32 ? LookAt32(bytes) : LookAt16(bytes);
 #else
         auto [starts, letters] = LookAt16(bytes);
 #endif
