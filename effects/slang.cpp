@@ -25,11 +25,15 @@ namespace {
 // of a row ever reaches across it: the rows can be applied to each run of
 // ASCII letters on its own.
 //
-// The last row, "l" to "i", maps one letter and is applied as the run is
-// copied. The rows before it are searched all at once, with one automaton;
-// a run that holds none of them is copied as it is read. Around each
-// occurrence a window of the run gets the rows one after another, as the
-// rows would go over the whole text.
+// The last row, "l" to "i", maps one letter and is applied as the text is
+// copied, 16 bytes at a time. The rows before it are looked for all at once,
+// a block of positions at a time, by the first two letters of each and then
+// by the third; the text is copied up to the run of letters around a place
+// that passes, and the run's slang is written instead of it, once. A short
+// run's slang is kept for the next time the same word comes; otherwise one
+// automaton finds the rows in the run, and around each occurrence a window
+// of the run gets the rows one after another, as the rows would go over the
+// whole text.
 static_assert(kSlangRows.back().find == "l" && kSlangRows.back().replacement == "i");
 constexpr std::size_t kSearchedRows = kSlangRows.size() - 1;
 static_assert(kSearchedRows <= 32, "the rows found are kept in a 32-bit mask");
@@ -358,21 +362,38 @@ BlockBits LookAt16(const char* bytes) {
 // occurrence of row r begins before first[r].
 using FirstAt = std::array<std::size_t, kSearchedRows>;
 
+// The automaton again for the loop that reads every byte of a run: each
+// state is numbered by where its row of the table starts, so that the next
+// state is one addition and one load away.
+constexpr std::size_t kClasses = 27;
+constexpr auto kNextAt = [] {
+    std::array<std::uint16_t, kMaxStates * kClasses> next{};
+    for (std::size_t state = 0; state < kMaxStates; ++state) {
+        for (std::size_t c = 0; c < kClasses; ++c) {
+            next[state * kClasses + c] =
+                static_cast<std::uint16_t>(kRows.next[state][c] * kClasses);
+        }
+    }
+    return next;
+}();
+constexpr std::size_t kFirstFoundAt = kRows.firstFound * kClasses;
+
 // The searched rows that occur in the text; where each of them first
 // begins goes in `first`.
 std::uint32_t FindRows(std::string_view text, FirstAt& first) {
     std::uint32_t rows = 0;
-    std::uint8_t state = 0;
+    std::size_t stateAt = 0;
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
-        state = kRows.next[state][kClassOf[static_cast<unsigned char>(text[pos])]];
-        if (state < kRows.firstFound) {
+        stateAt = kNextAt[stateAt + kClassOf[static_cast<unsigned char>(text[pos])]];
+        if (stateAt < kFirstFoundAt) {
             continue;
         }
-        for (std::uint32_t fresh = kRows.rows[state] & ~rows; fresh != 0; fresh &= fresh - 1) {
+        const std::uint32_t found = kRows.rows[stateAt / kClasses];
+        for (std::uint32_t fresh = found & ~rows; fresh != 0; fresh &= fresh - 1) {
             const auto r = static_cast<std::size_t>(std::countr_zero(fresh));
             first[r] = pos + 1 - kSlangRows[r].find.size();
         }
-        rows |= kRows.rows[state];
+        rows |= found;
     }
     return rows;
 }

@@ -51,7 +51,7 @@ class SlangConverter {
     void Append(std::string& out, std::string_view text);
 
   private:
-    // The slang of a run of ASCII letters that holds a row.
+    // The slang of a run of ASCII letters where a row may begin.
     std::string_view RunSlang(std::string_view run);
 
     struct State;
