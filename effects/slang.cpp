@@ -778,12 +778,17 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
         auto [starts, letters] = LookAt16(bytes);
 #endif
         const std::uint64_t others = ~letters & blockBits;
+        // The pairs that pass, also by their third letter, are found first:
+        // a test of each in the loop below would be guessed wrong often.
+        std::uint64_t pairs = starts;
+        starts = 0;
+        for (; pairs != 0; pairs &= pairs - 1) {
+            const auto j = static_cast<std::size_t>(std::countr_zero(pairs));
+            starts |= std::uint64_t{MayBegin(bytes + j)} << j;
+        }
         while (starts != 0) {
             const auto j = static_cast<std::size_t>(std::countr_zero(starts));
             starts &= starts - 1;
-            if (!MayBegin(bytes + j)) {
-                continue;
-            }
             // The run of letters around the start. Its letters before the
             // start lie behind what is written, since every run worked on so
             // far ended at a byte that is no letter.
