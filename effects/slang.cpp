@@ -452,6 +452,8 @@ void CopyLastRow(char* to, const char* from, std::size_t size, const char* readE
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + done),
                          _mm_or_si128(_mm_andnot_si128(isL, bytes), _mm_and_si128(isL, i)));
     }
+#else
+    static_cast<void>(readEnd);
 #endif
     for (; done < size; ++done) {
         to[done] = kLastRow[static_cast<unsigned char>(from[done])];
