@@ -555,12 +555,16 @@ bool ApplyRows(Scratch& s, std::uint32_t rows, FirstAt& first, bool hardLeft, bo
     return true;
 }
 
-// Appends the slang of a run of ASCII letters. A run of up to four reaches
-// is one window.
-void AppendRunSlang(std::string& out, std::string_view run, std::size_t reach, Scratch& s) {
+// Appends the slang of a run of ASCII letters, in which no row begins before
+// `firstRow`. A run of up to four reaches is one window.
+void AppendRunSlang(std::string& out, std::string_view run, std::size_t firstRow, std::size_t reach,
+                    Scratch& s) {
     FirstAt firstAt;
     if (run.size() <= 4 * reach) {
-        const std::uint32_t rows = FindRows(run, firstAt);
+        const std::uint32_t rows = FindRows(run.substr(firstRow), firstAt);
+        for (std::uint32_t left = rows; left != 0; left &= left - 1) {
+            firstAt[static_cast<std::size_t>(std::countr_zero(left))] += firstRow;
+        }
         if (rows == 0) {
             AppendLastRow(out, run);
             return;
@@ -574,7 +578,7 @@ void AppendRunSlang(std::string& out, std::string_view run, std::size_t reach, S
     // its end.
     s.found.clear();
     std::uint8_t state = 0;
-    for (std::size_t pos = 0; pos < run.size(); ++pos) {
+    for (std::size_t pos = firstRow; pos < run.size(); ++pos) {
         state = kRows.next[state][kClassOf[static_cast<unsigned char>(run[pos])]];
         if (state >= kRows.firstFound) {
             s.found.push_back({pos + 1 - kRows.longest[state], pos + 1});
@@ -834,7 +838,7 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
                 std::memcpy(to + at, cached->slang.data(), kCachedSlang);
                 at += cached->slangSize;
             } else {
-                const std::string_view slang = RunSlang(run);
+                const std::string_view slang = RunSlang(run, block + j - begin);
                 if (cached != nullptr && slang.size() <= kCachedSlang) {
                     cached[1] = cached[0];
                     cached->key = key;
@@ -859,10 +863,10 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
     out.resize(at + size - copied);
 }
 
-std::string_view SlangConverter::RunSlang(std::string_view run) {
+std::string_view SlangConverter::RunSlang(std::string_view run, std::size_t firstRow) {
     State& state = *state_;
     state.slang.clear();
-    AppendRunSlang(state.slang, run, state.reach, state.scratch);
+    AppendRunSlang(state.slang, run, firstRow, state.reach, state.scratch);
     return state.slang;
 }
 

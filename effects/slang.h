@@ -51,8 +51,9 @@ class SlangConverter {
     void Append(std::string& out, std::string_view text);
 
   private:
-    // The slang of a run of ASCII letters where a row may begin.
-    std::string_view RunSlang(std::string_view run);
+    // The slang of a run of ASCII letters in which no row begins before
+    // `firstRow`.
+    std::string_view RunSlang(std::string_view run, std::size_t firstRow);
 
     struct State;
     std::unique_ptr<State> state_;
