@@ -436,21 +436,27 @@ constexpr auto kLastRow = [] {
     return bytes;
 }();
 
+#if defined(__SSE2__)
+// Writes 16 bytes from `from` to `to` with the last row applied.
+void CopyLastRow16(char* to, const char* from) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    // Only "l" and "L" are "l" with the case bit set.
+    const __m128i isL =
+        _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), _mm_set1_epi8('l'));
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(to),
+        _mm_or_si128(_mm_andnot_si128(isL, bytes), _mm_and_si128(isL, _mm_set1_epi8('i'))));
+}
+#endif
+
 // Writes `size` bytes from `from` to `to` with the last row applied. While
 // 16 bytes can be read before `readEnd` they go 16 at a time, so up to 15
 // bytes past to + size may be written too.
 void CopyLastRow(char* to, const char* from, std::size_t size, const char* readEnd) {
     std::size_t done = 0;
 #if defined(__SSE2__)
-    const __m128i caseBit = _mm_set1_epi8(0x20);
-    const __m128i l = _mm_set1_epi8('l');
-    const __m128i i = _mm_set1_epi8('i');
     for (; done < size && readEnd - (from + done) >= 16; done += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + done));
-        // Only "l" and "L" are "l" with the case bit set.
-        const __m128i isL = _mm_cmpeq_epi8(_mm_or_si128(bytes, caseBit), l);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + done),
-                         _mm_or_si128(_mm_andnot_si128(isL, bytes), _mm_and_si128(isL, i)));
+        CopyLastRow16(to + done, from + done);
     }
 #else
     static_cast<void>(readEnd);
@@ -458,6 +464,20 @@ void CopyLastRow(char* to, const char* from, std::size_t size, const char* readE
     for (; done < size; ++done) {
         to[done] = kLastRow[static_cast<unsigned char>(from[done])];
     }
+}
+
+// CopyLastRow from a text followed by at least 16 bytes that may be read:
+// whole blocks of 16, so up to 15 bytes past to + size are written too.
+void CopyLastRowPadded(char* to, const char* from, std::size_t size) {
+#if defined(__SSE2__)
+    std::size_t done = 0;
+    do {
+        CopyLastRow16(to + done, from + done);
+        done += 16;
+    } while (done < size);
+#else
+    CopyLastRow(to, from, size, from + size);
+#endif
 }
 
 // Appends the text with the last row applied.
@@ -760,7 +780,6 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
     char* const in = state.padded.data();
     std::memcpy(in, text.data(), size);
     std::memset(in + size, 0, kPadding);
-    const char* const readEnd = in + size + kPadding;
     std::size_t at = out.size();
     out.resize(at + size + kSlack);
     char* to = out.data();
@@ -815,7 +834,7 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
                     ++end;
                 }
             }
-            CopyLastRow(to + at, in + copied, begin - copied, readEnd);
+            CopyLastRowPadded(to + at, in + copied, begin - copied);
             at += begin - copied;
             copied = end;
             const std::string_view run(in + begin, end - begin);
@@ -837,6 +856,9 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
                 // The whole room is copied: the output has kSlack to spare.
                 std::memcpy(to + at, cached->slang.data(), kCachedSlang);
                 at += cached->slangSize;
+                if (cached->slangSize > run.size()) {
+                    makeRoom(size - end);
+                }
             } else {
                 const std::string_view slang = RunSlang(run, block + j - begin);
                 if (cached != nullptr && slang.size() <= kCachedSlang) {
@@ -850,7 +872,6 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
                 std::memcpy(to + at, slang.data(), slang.size());
                 at += slang.size();
             }
-            makeRoom(size - end);
             if (end >= block + width) {
                 next = end;
                 break;
@@ -859,7 +880,7 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
         }
         block = next;
     }
-    CopyLastRow(to + at, in + copied, size - copied, readEnd);
+    CopyLastRowPadded(to + at, in + copied, size - copied);
     out.resize(at + size - copied);
 }
 
