@@ -700,15 +700,25 @@ std::uint64_t Load(const char* bytes) {
     return word;
 }
 
-// The run's bytes, and zero bytes up to kLongestCachedRun, as two words.
-// The run is followed by at least that many bytes that may be read.
-RunKey KeyOf(std::string_view run) {
+// For each size of a run up to kLongestCachedRun, the bits of its bytes in
+// the first and the second word of its key.
+constexpr auto kKeyMasks = [] {
     const auto ones = [](std::size_t bytes) {
         return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
     };
-    const std::size_t size = run.size();
-    return {Load<std::uint64_t>(run.data()) & ones(size),
-            Load<std::uint64_t>(run.data() + 8) & ones(size > 8 ? size - 8 : 0)};
+    std::array<RunKey, kLongestCachedRun + 1> masks{};
+    for (std::size_t size = 0; size <= kLongestCachedRun; ++size) {
+        masks[size] = {ones(size), ones(size > 8 ? size - 8 : 0)};
+    }
+    return masks;
+}();
+
+// The run's bytes, and zero bytes up to kLongestCachedRun, as two words.
+// The run is followed by at least that many bytes that may be read.
+RunKey KeyOf(std::string_view run) {
+    const RunKey& mask = kKeyMasks[run.size()];
+    return {Load<std::uint64_t>(run.data()) & mask.first,
+            Load<std::uint64_t>(run.data() + 8) & mask.last};
 }
 
 std::size_t CachePlace(const RunKey& key, std::size_t size) {
