@@ -866,9 +866,7 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
                 // The whole room is copied: the output has kSlack to spare.
                 std::memcpy(to + at, cached->slang.data(), kCachedSlang);
                 at += cached->slangSize;
-                if (cached->slangSize > run.size()) {
-                    makeRoom(size - end);
-                }
+                makeRoom(size - end);
             } else {
                 const std::string_view slang = RunSlang(run, block + j - begin);
                 if (cached != nullptr && slang.size() <= kCachedSlang) {
