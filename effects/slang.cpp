@@ -172,7 +172,8 @@ constexpr RowAutomaton BuildRowAutomaton() {
 
 constexpr RowAutomaton kRows = BuildRowAutomaton();
 
-// The test that passes over most of the text: a byte's low five bits give
+// The test of a place by its first three bytes, after the vector test of
+// the first two (or alone, without vectors): a byte's low five bits give
 // an ASCII letter's place in the alphabet (1 to 26) whatever its case, and
 // kStarts[first << 5 | second] holds, for the first two letters of searched
 // rows, a bit for each letter that follows them in a longer row, or every
