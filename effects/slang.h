@@ -39,9 +39,11 @@ class SlangConverter {
   public:
     // Each occurrence of a row is worked on in a window of the text that
     // reaches `reach` letters (at least 7) past it, and grows when what the
-    // rows make of it comes near the window's edge. Tests give a short reach
-    // to make windows grow often.
-    explicit SlangConverter(std::size_t reach = 16);
+    // rows make of it comes near the window's edge. The text is looked at 32
+    // bytes at a time where the processor can and `wideBlocks` allows, else
+    // 16. Tests give a short reach to make windows grow often, and try both
+    // widths.
+    explicit SlangConverter(std::size_t reach = 16, bool wideBlocks = true);
     ~SlangConverter();
     SlangConverter(const SlangConverter&) = delete;
     SlangConverter& operator=(const SlangConverter&) = delete;
@@ -49,8 +51,9 @@ class SlangConverter {
     void Append(std::string& out, std::string_view text);
 
   private:
-    // The slang of a run of ASCII letters that holds a row.
-    std::string_view RunSlang(std::string_view run);
+    // The slang of a run of ASCII letters in which no row begins before
+    // `firstRow`.
+    std::string_view RunSlang(std::string_view run, std::size_t firstRow);
 
     struct State;
     std::unique_ptr<State> state_;

@@ -57,18 +57,63 @@ std::string ChatLine(std::mt19937& random) {
 TEST(ConvertToSlang, GivesWhatTheRowsOneAfterAnotherGive) {
     std::mt19937 random(21);
     // Converters that keep what they learn from line to line; windows that
-    // reach only just past their occurrences have to grow often.
+    // reach only just past their occurrences have to grow often; blocks of
+    // 16 bytes as well as the widest the processor has.
     SlangConverter converter;
     SlangConverter shortReach(7);
     SlangConverter shorterGrowth(9);
+    SlangConverter narrow(16, false);
     for (int i = 0; i < 4000; ++i) {
         const std::string line = i % 2 == 0 ? RandomLine(random) : ChatLine(random);
         const std::string expected = RowByRow(line);
         ASSERT_EQ(ConvertToSlang(line), expected) << line;
-        for (SlangConverter* c : {&converter, &shortReach, &shorterGrowth}) {
+        for (SlangConverter* c : {&converter, &shortReach, &shorterGrowth, &narrow}) {
             std::string out = "kept ";
             c->Append(out, line);
             ASSERT_EQ(out, "kept " + expected) << line;
+        }
+    }
+}
+
+TEST(ConvertToSlang, GivesTheSameAtEveryLengthAcrossTheBlocks) {
+    // Every cut of a line puts its runs, its rows and its last byte at
+    // another place in the blocks the text is looked at in (16 or 32
+    // positions, and the bytes after its end): words cut short, rows that
+    // end the text, "l" as its last byte.
+    const std::string line =
+        "hey you, are YOU leet? lol haxxorsthathave fishfear roflmao l Hello "
+        "thisthatwithwork hackershacks meey am-do yo lamer elite L";
+    SlangConverter wide;
+    SlangConverter narrow(16, false);
+    for (std::size_t size = 0; size <= line.size(); ++size) {
+        const std::string text = line.substr(0, size);
+        const std::string expected = RowByRow(text);
+        for (SlangConverter* c : {&wide, &narrow}) {
+            std::string out;
+            c->Append(out, text);
+            ASSERT_EQ(out, expected) << text;
+        }
+    }
+}
+
+TEST(ConvertToSlang, KeepsApartWordsThatDifferInOneLetter) {
+    // The slang of short words is kept by their bytes: a word that differs
+    // from one met before in a single letter or its case, wherever it is,
+    // has slang of its own.
+    const std::string base = "meheymeheymeheymeheyme";
+    SlangConverter converter;
+    for (std::size_t size = 2; size <= base.size(); ++size) {
+        for (std::size_t at = 0; at < size; ++at) {
+            for (const char letter : {'x', static_cast<char>(base[at] - 'a' + 'A')}) {
+                const std::string word = base.substr(0, size);
+                std::string changed = word;
+                changed[at] = letter;
+                for (const std::string& text : {word, changed}) {
+                    std::string out;
+                    converter.Append(out, text + " " + text);
+                    ASSERT_EQ(out, RowByRow(text + " " + text)) << text;
+                }
+            }
         }
     }
 }
