@@ -14,6 +14,7 @@
 // is checked, and every failure (no fader, a fader gone or too slow, no
 // memory) lets the message through as if no fader were there.
 #include "hook/hook_protocol.h"
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/timeline.h"
 
 namespace {
@@ -192,23 +193,21 @@ hook::Share* BlockOf(Sink& sink) {
     if (!hook::ShareNameOf(sink.window, name)) {
         return nullptr;
     }
-    HANDLE mapping = OpenFileMappingW(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, name.text);
-    if (mapping == nullptr) {
+    platform::win32::ScopedHandle mapping(
+        OpenFileMappingW(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, name.text));
+    if (!mapping) {
         return nullptr;
     }
     // Fails when the block is smaller than a Share.
-    auto* share = static_cast<hook::Share*>(
-        MapViewOfFile(mapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(hook::Share)));
-    if (share == nullptr || !hook::Belongs(*share, sink.window)) {
-        if (share != nullptr) {
-            UnmapViewOfFile(share);
-        }
-        CloseHandle(mapping);
+    platform::win32::ScopedView<hook::Share> share(
+        MapViewOfFile(mapping.get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(hook::Share)));
+    if (!share || !hook::Belongs(*share.get(), sink.window)) {
         return nullptr;
     }
-    sink.mapping = mapping;
-    sink.share = share;
-    return share;
+    // The sink's record lives in the thread's state, which Unmap frees.
+    sink.mapping = mapping.release();
+    sink.share = share.release();
+    return sink.share;
 }
 
 // Writes the texts a fader handed back for a report into the box, in

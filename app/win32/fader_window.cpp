@@ -53,10 +53,11 @@ LRESULT Guarded(Procedure procedure) {
 FaderWindow::FaderWindow() {
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     RegisterClasses(instance, WindowProcedure, ControlProcedure);
-    HDC screen = GetDC(nullptr);
-    dpiX_ = GetDeviceCaps(screen, LOGPIXELSX);
-    dpiY_ = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    {
+        const platform::win32::ScopedWindowDc screen(nullptr);
+        dpiX_ = GetDeviceCaps(screen.get(), LOGPIXELSX);
+        dpiY_ = GetDeviceCaps(screen.get(), LOGPIXELSY);
+    }
 
     const ui::Bounds& bounds = ui::Fader::kWindowBounds;
     const RECT corner = Place({bounds.left, bounds.top, 0, 0});
@@ -70,7 +71,7 @@ FaderWindow::FaderWindow() {
                               outer.bottom - outer.top, nullptr, nullptr, instance, this);
 
     // The background, stretched over Image5, and the picture of the preview box.
-    texture_ = platform::win32::ScopedGdiObject(MakeBlueTexture(innerWidth, innerHeight));
+    texture_ = MakeBlueTexture(innerWidth, innerHeight);
     previewBox_.window = CreateWindowExA(0, kControlClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
                                          window_, nullptr, instance, nullptr);
     SetWindowLongPtrA(previewBox_.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&previewBox_));

@@ -71,9 +71,9 @@ class FaderWindow {
     HWND window_ = nullptr;
     int dpiX_ = 96;
     int dpiY_ = 96;
-    HBITMAP Texture() const { return static_cast<HBITMAP>(texture_.get()); }
+    HBITMAP Texture() const { return texture_.get(); }
 
-    platform::win32::ScopedGdiObject texture_;
+    platform::win32::ScopedGdi<HBITMAP> texture_;
     Control previewBox_;
     std::unique_ptr<platform::win32::DrawingSurface> preview_;
     std::vector<std::unique_ptr<Control>> controls_;

@@ -58,7 +58,7 @@ void DrawShadowedText(HDC target, RECT area, std::string_view text, COLORREF col
 
 }  // namespace
 
-HBITMAP MakeBlueTexture(int width, int height) {
+platform::win32::ScopedGdi<HBITMAP> MakeBlueTexture(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     BITMAPINFO info{};
@@ -69,9 +69,10 @@ HBITMAP MakeBlueTexture(int width, int height) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap == nullptr) {
-        return nullptr;
+    platform::win32::ScopedGdi<HBITMAP> bitmap(
+        CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap) {
+        return bitmap;
     }
     auto* pixels = static_cast<std::uint32_t*>(bits);
     for (int y = 0; y < height; ++y) {

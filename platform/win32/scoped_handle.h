@@ -97,6 +97,7 @@ class ScopedView {
     T* get() const { return static_cast<T*>(view_.get()); }
     T* operator->() const { return get(); }
     explicit operator bool() const { return static_cast<bool>(view_); }
+    T* release() { return static_cast<T*>(view_.release()); }
 
   private:
     static BOOL WINAPI Unmap(void* view) { return UnmapViewOfFile(view); }

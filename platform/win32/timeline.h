@@ -18,6 +18,7 @@
 //
 // Header-only and plain Win32, so that the hook DLL can use it inside the
 // client without a C++ runtime of its own.
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/windows_api.h"
 
 #include <cwchar>
@@ -92,20 +93,17 @@ inline void Join() {
         !NameOf(secret, name)) {
         return;
     }
-    HANDLE mapping = OpenFileMappingW(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, name.text);
-    if (mapping == nullptr) {
+    const ScopedHandle mapping(OpenFileMappingW(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, name.text));
+    if (!mapping) {
         return;
     }
-    // Fails when the block is smaller than a Block; the view keeps the block alive.
-    void* view = MapViewOfFile(mapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(Block));
-    CloseHandle(mapping);
-    auto* block = static_cast<Block*>(view);
-    if (block != nullptr &&
-        (block->magic != kMagic || block->version != kVersion || block->size != sizeof(Block))) {
-        UnmapViewOfFile(view);
-        block = nullptr;
+    // Fails when the block is smaller than a Block; the view keeps the block
+    // alive once the mapping's handle is closed.
+    ScopedView<Block> view(
+        MapViewOfFile(mapping.get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(Block)));
+    if (view && view->magic == kMagic && view->version == kVersion && view->size == sizeof(Block)) {
+        joined = view.release();  // unmapped by Leave
     }
-    joined = block;
 }
 
 inline void Leave() {
