@@ -177,7 +177,17 @@ class Floor {
     bool ready() const { return static_cast<bool>(sink_); }
 
   private:
+    // Nothing may unwind through the system's code: a report that fails is
+    // answered without texts, and the client sends the line as typed.
     static LRESULT CALLBACK SinkProcedure(HWND sink, UINT message, WPARAM wParam, LPARAM lParam) {
+        try {
+            return Handle(sink, message, wParam, lParam);
+        } catch (...) {
+            return 0;
+        }
+    }
+
+    static LRESULT Handle(HWND sink, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* floor = reinterpret_cast<Floor*>(GetWindowLongPtrA(sink, GWLP_USERDATA));
         if (floor == nullptr) {
             return DefWindowProcA(sink, message, wParam, lParam);
