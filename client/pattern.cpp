@@ -95,9 +95,18 @@ std::vector<Token> Compile(std::string_view pattern) {
     return tokens;
 }
 
+// A pattern of plain ASCII characters matches only itself; class names and
+// titles are searched with such patterns many times on every Enter.
+bool IsLiteralAscii(std::string_view pattern) {
+    return core::IsAscii(pattern) && pattern.find_first_of("*?#[") == std::string_view::npos;
+}
+
 }  // namespace
 
 bool Like(std::string_view text, std::string_view pattern) {
+    if (IsLiteralAscii(pattern) && core::IsAscii(text)) {
+        return text == pattern;
+    }
     const std::vector<char32_t> chars = Decode(text);
     const std::vector<Token> tokens = Compile(pattern);
     // Greedy matching that backs up to the last "*" on a mismatch.

@@ -1,5 +1,7 @@
 #include "client/window_search.h"
 
+#include <algorithm>
+
 #include "client/pattern.h"
 #include "core/utf8.h"
 
@@ -12,10 +14,15 @@ namespace {
 
 // The class test: the leading characters of the class name, as many as the
 // wanted text has, upper-cased, against the wanted text upper-cased as a
-// pattern. The NULs after a short class name match no letter.
+// pattern. The NULs after a short class name match no letter. Only the
+// characters the test looks at are padded, not the whole buffer as
+// ClassNameOf gives it: a search runs the test on every sibling.
 bool PassesClassTest(const Services& services, WindowHandle window, std::string_view upperWanted) {
-    const std::string name = ClassNameOf(services, window);
-    const std::string_view head = core::CharSubstr(name, 0, core::CharCount(upperWanted));
+    const std::size_t wanted =
+        std::min(core::CharCount(upperWanted), static_cast<std::size_t>(kClassNameBufferSize));
+    const std::string name = services.windows.ClassName(window, kClassNameBufferSize);
+    std::string head(core::CharSubstr(name, 0, wanted));
+    head.append(wanted - core::CharCount(head), '\0');
     return Like(core::ToUpper(head), upperWanted);
 }
 

@@ -68,6 +68,19 @@ std::size_t CharCount(std::string_view text) {
     return count;
 }
 
+bool IsAscii(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos + 8 <= text.size() && IsAsciiWord(text.data() + pos)) {
+        pos += 8;
+    }
+    for (; pos < text.size(); ++pos) {
+        if (static_cast<unsigned char>(text[pos]) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::size_t ByteOffset(std::string_view text, std::size_t charIndex) {
     std::size_t pos = 0;
     // Plain ASCII, by far the common case, is passed over eight bytes at a time.

@@ -20,6 +20,9 @@ inline std::size_t CharSize(std::string_view text, std::size_t pos) {
 // Number of characters in the text.
 std::size_t CharCount(std::string_view text);
 
+// Whether every byte of the text is an ASCII character.
+bool IsAscii(std::string_view text);
+
 // Byte offset of the character with the given 0-based index; text.size()
 // when the index is at or past the end.
 std::size_t ByteOffset(std::string_view text, std::size_t charIndex);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utf8.h"
 #include "platform/win32/system_code_page.h"
 #include "platform/win32/timeline.h"
 #include "platform/win32/windows_api.h"
@@ -33,13 +34,8 @@ namespace {
 // those alone (class names, a line typed in English) needs no trip through
 // UTF-16 on its way into or out of a message: on every Enter while fading
 // the searches and the read convert a dozen texts.
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 std::string FromWindowBytes(std::string_view bytes) {
-    return IsAscii(bytes) ? std::string(bytes) : FromSystemCodePage(bytes);
+    return core::IsAscii(bytes) ? std::string(bytes) : FromSystemCodePage(bytes);
 }
 
 // An absent criterion is a null pointer, which the search calls take as "any".
@@ -94,7 +90,7 @@ DWORD silentThread = 0;
 }  // namespace
 
 std::string ToWindowBytes(std::string_view text) {
-    return IsAscii(text) ? std::string(text) : ToSystemCodePage(text);
+    return core::IsAscii(text) ? std::string(text) : ToSystemCodePage(text);
 }
 
 void ThreadAnswers(DWORD thread) {

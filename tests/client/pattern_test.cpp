@@ -36,6 +36,9 @@ TEST(Like, FollowsThePatternRules) {
         {"AxB", "A[*]B", false},
         {"A[B", "A[B", true},  // an unclosed "[" stands for itself
         {"ÉTÉ", "?T?", true},  // one character each, not one byte
+        {"ÉTÉ", "ÉTÉ", true},
+        {"ÉTÉ", "ETE", false},
+        {"ETE", "ÉTÉ", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Like(c.text, c.pattern), c.matches) << c.text << " Like " << c.pattern;

@@ -29,6 +29,19 @@ TEST(Utf8, CountsCodePointsAndIllFormedBytesAsOneCharacterEach) {
     }
 }
 
+TEST(Utf8, IsAsciiFindsAHighByteAnywhere) {
+    const std::string ascii(21, 'a');
+    EXPECT_TRUE(IsAscii(""));
+    EXPECT_TRUE(IsAscii(ascii));
+    // In the word-wide scan, in its tail, and in a text shorter than a word.
+    for (std::size_t pos = 0; pos < ascii.size(); ++pos) {
+        std::string text = ascii;
+        text[pos] = '\x80';
+        EXPECT_FALSE(IsAscii(text)) << pos;
+        EXPECT_FALSE(IsAscii(std::string_view(text).substr(pos, 3))) << pos;
+    }
+}
+
 TEST(Utf8, SubstringsCountCharacters) {
     const std::string text = "aé€b";
     EXPECT_EQ(CharSubstr(text, 1, 2), "é€");
