@@ -22,14 +22,19 @@ namespace {
 namespace timeline = platform::win32::timeline;
 using timeline::Stage;
 
-constexpr int kRounds = 4;
-constexpr int kLinesPerRound = 50;
+constexpr int kRounds = 8;
+constexpr int kLinesPerRound = 40;
 constexpr int kLines = kRounds * kLinesPerRound;
 // What answering a line may add beyond what enter_floor.exe adds, as
 // fader.exe aims for: printed beside the figures, not checked, since the
 // figures move with the load of the machine.
 constexpr double kMedianGoal = 1.25;
 constexpr double kP99Goal = 1.5;
+// Enter pressed the moment the box holds the line waits behind the box's
+// paint of it, for one line and not the next, which splits the trips in two
+// and moves the medians by a millisecond from run to run. The rest lets the
+// paint finish first, as it has when a person presses Enter.
+constexpr DWORD kRestBeforeEnterMs = 30;
 constexpr LONG kEnterKey = 13;
 constexpr LONG kAny = -1;
 
@@ -242,6 +247,7 @@ class Latency : public EndToEnd {
             char line[64];
             std::snprintf(line, sizeof line, "line %03d of the latency run", i);
             session.TypeWithoutEnter(line);
+            Sleep(kRestBeforeEnterMs);
             block_->Clear();
             const auto pressed = session.PressEnter();
             const auto arrived = session.NextTimedLines(1);
