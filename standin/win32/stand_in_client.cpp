@@ -53,7 +53,8 @@ void LineLog::Write(std::string_view line) {
 
 void RoomView::Add(std::string line) {
     lines_.push_back(std::move(line));
-    Redraw();
+    stale_ = true;
+    InvalidateRect(window(), nullptr, FALSE);
 }
 
 LRESULT RoomView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -68,6 +69,9 @@ LRESULT RoomView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ERASEBKGND:
             return 1;  // the surface covers the whole window
         case WM_PAINT: {
+            if (stale_) {
+                Redraw();
+            }
             PAINTSTRUCT paint;
             HDC target = BeginPaint(window(), &paint);
             if (surface_ != nullptr) {
@@ -85,6 +89,7 @@ void RoomView::Redraw() {
     if (surface_ == nullptr) {
         return;
     }
+    stale_ = false;
     const auto rows = static_cast<std::size_t>(
         std::max(1, static_cast<int>(surface_->height() / preview::kLineHeight)));
     const std::size_t first = lines_.size() > rows ? lines_.size() - rows : 0;

@@ -38,6 +38,8 @@ class LineLog {
 
 // The room's text: the lines it received, one under the other, drawn the way
 // the room shows faded text; the newest line at the bottom once they fill it.
+// It draws when it paints, as windows do, so a line's trip ends when the
+// room has it, and a burst of lines is drawn once.
 class RoomView : public Control {
   public:
     void Add(std::string line);
@@ -49,6 +51,7 @@ class RoomView : public Control {
 
     std::vector<std::string> lines_;
     std::unique_ptr<platform::win32::DrawingSurface> surface_;
+    bool stale_ = false;  // lines came since the surface was drawn
 };
 
 // The chat input box: keeps its text as any window does, takes typed
