@@ -54,13 +54,19 @@ bool IsAsciiWord(const char* bytes) {
     return (word & 0x8080808080808080ull) == 0;
 }
 
-}  // namespace
-
-std::size_t CharCount(std::string_view text) {
+// The length of the text's leading ASCII, in whole words of eight bytes.
+std::size_t AsciiWords(std::string_view text) {
     std::size_t pos = 0;
     while (pos + 8 <= text.size() && IsAsciiWord(text.data() + pos)) {
         pos += 8;
     }
+    return pos;
+}
+
+}  // namespace
+
+std::size_t CharCount(std::string_view text) {
+    std::size_t pos = AsciiWords(text);
     std::size_t count = pos;
     for (; pos < text.size(); pos += CharSize(text, pos)) {
         ++count;
@@ -69,11 +75,7 @@ std::size_t CharCount(std::string_view text) {
 }
 
 bool IsAscii(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos + 8 <= text.size() && IsAsciiWord(text.data() + pos)) {
-        pos += 8;
-    }
-    for (; pos < text.size(); ++pos) {
+    for (std::size_t pos = AsciiWords(text); pos < text.size(); ++pos) {
         if (static_cast<unsigned char>(text[pos]) >= 0x80) {
             return false;
         }
