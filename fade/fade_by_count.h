@@ -16,5 +16,8 @@ namespace fade {
 // fade (FadeThroughColors) serves those.
 std::string FadeByColorCount(std::span<const Components> colors, std::string_view text,
                              std::int16_t wavy, platform::EventLoop& events);
+// FadeByColorCount(colors, text, wavy, events) appended to `out`.
+void AppendFadeByColorCount(std::string& out, std::span<const Components> colors,
+                            std::string_view text, std::int16_t wavy, platform::EventLoop& events);
 
 }  // namespace fade

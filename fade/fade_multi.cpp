@@ -12,6 +12,14 @@ namespace fade {
 
 std::string FadeThroughColors(std::span<const Components> colors, std::string_view text,
                               std::int16_t wavy, platform::EventLoop& events) {
+    std::string out;
+    AppendFadeThroughColors(out, colors, text, wavy, events);
+    return out;
+}
+
+void AppendFadeThroughColors(std::string& out, std::span<const Components> colors,
+                             std::string_view text, std::int16_t wavy,
+                             platform::EventLoop& events) {
     const std::int16_t length = TextLength16(text);
     const bool allAscii = text.size() == static_cast<std::size_t>(length);
     const DealLengths lengths(length, colors.size() - 1, events);
@@ -19,15 +27,17 @@ std::string FadeThroughColors(std::span<const Components> colors, std::string_vi
     const bool sixDigits = std::all_of(colors.begin(), colors.end(),
                                        [](const Components& c) { return AllBytes(c, c); });
     WavyCounter counter;
-    std::string out;
     // Every tag has six digits: the whole result is sized at once, and the
     // pieces are written one after the other into it.
+    const std::size_t oldSize = out.size();
     char* p = nullptr;
     if (sixDigits) {
-        out.resize(SixDigitFadeSize(static_cast<std::size_t>(length), text.size(), wavy, counter));
-        p = out.data();
+        out.resize(oldSize +
+                   SixDigitFadeSize(static_cast<std::size_t>(length), text.size(), wavy, counter));
+        p = out.data() + oldSize;
     } else {
-        out.reserve(text.size() + static_cast<std::size_t>(length) * (wavy == kWavyOn ? 26 : 20));
+        out.reserve(oldSize + text.size() +
+                    static_cast<std::size_t>(length) * (wavy == kWavyOn ? 26 : 20));
     }
     // The pieces are consecutive runs of the text; the 1 that an empty text
     // leaves in the first length has no character.
@@ -46,7 +56,6 @@ std::string FadeThroughColors(std::span<const Components> colors, std::string_vi
         }
         rest.remove_prefix(size);
     }
-    return out;
 }
 
 std::string FadeColors(std::int16_t count, std::span<const ColorValue> colors,

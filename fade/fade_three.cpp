@@ -15,16 +15,21 @@ std::string FadeThreeColors(ColorValue color1, ColorValue color2, ColorValue col
 
 std::string FadeThreeColorsByRgb(Components color1, Components color2, Components color3,
                                  std::string_view text, std::int16_t wavy) {
+    std::string out;
+    AppendFadeThreeColorsByRgb(out, color1, color2, color3, text, wavy);
+    return out;
+}
+
+void AppendFadeThreeColorsByRgb(std::string& out, Components color1, Components color2,
+                                Components color3, std::string_view text, std::int16_t wavy) {
     const auto length = static_cast<std::size_t>(TextLength16(text));
     const auto half =
         static_cast<std::size_t>(core::RoundHalfEven(static_cast<double>(length) / 2.0));
     const std::size_t split = core::ByteOffset(text, half);
 
     WavyCounter counter;
-    std::string out;
     AppendFadePiece<float>(out, text.substr(0, split), half, color1, color2, wavy, counter);
     AppendFadePiece<float>(out, text.substr(split), length - half, color2, color3, wavy, counter);
-    return out;
 }
 
 }  // namespace fade

@@ -17,5 +17,8 @@ std::string FadeThreeColors(ColorValue color1, ColorValue color2, ColorValue col
 
 std::string FadeThreeColorsByRgb(Components color1, Components color2, Components color3,
                                  std::string_view text, std::int16_t wavy);
+// FadeThreeColorsByRgb(color1, color2, color3, text, wavy) appended to `out`.
+void AppendFadeThreeColorsByRgb(std::string& out, Components color1, Components color2,
+                                Components color3, std::string_view text, std::int16_t wavy);
 
 }  // namespace fade

@@ -16,5 +16,8 @@ std::string FadeTwoColors(ColorValue color1, ColorValue color2, std::string_view
 
 std::string FadeTwoColorsByRgb(Components color1, Components color2, std::string_view text,
                                std::int16_t wavy);
+// FadeTwoColorsByRgb(color1, color2, text, wavy) appended to `out`.
+void AppendFadeTwoColorsByRgb(std::string& out, Components color1, Components color2,
+                              std::string_view text, std::int16_t wavy);
 
 }  // namespace fade

@@ -86,12 +86,14 @@ FadeOptions ReadFadeOptions(const CommandArgs& args) {
     return options;
 }
 
-std::string Fade(const FadeOptions& options, std::string_view text) {
+// Appends the fade of the text to the output, where it is written in place.
+void AppendFade(std::string& out, const FadeOptions& options, std::string_view text) {
     NoEvents events;
     if (!options.any && options.colors.size() <= 4) {
-        return fade::FadeByColorCount(options.colors, text, options.wavy, events);
+        fade::AppendFadeByColorCount(out, options.colors, text, options.wavy, events);
+    } else {
+        fade::AppendFadeThroughColors(out, options.colors, text, options.wavy, events);
     }
-    return fade::FadeThroughColors(options.colors, text, options.wavy, events);
 }
 
 }  // namespace
@@ -106,7 +108,7 @@ int RunFadeCommand(std::span<const std::string> args, std::istream& in, std::ost
             "is longer than " + std::to_string(fade::kMaxTextLength) + " characters";
         return ConvertTextOrLines(
             text, in, out, err, "fade", overflow,
-            [&](std::string_view line, std::string& output) { output += Fade(options, line); });
+            [&](std::string_view line, std::string& output) { AppendFade(output, options, line); });
     });
 }
 

@@ -134,8 +134,16 @@ TEST(FadeByColorCount, UsesTheFadeOfItsCountAndRefusesOtherCounts) {
                 FadeByColorCount(std::span(split).first(family.colors), text, kWavyOn, events),
                 family.fade(colors, text, kWavyOn))
                 << family.name;
+            // Appended, the fade goes behind what the output holds.
+            std::string out = "before";
+            AppendFadeByColorCount(out, std::span(split).first(family.colors), text, kWavyOn,
+                                   events);
+            EXPECT_EQ(out, "before" + family.fade(colors, text, kWavyOn)) << family.name;
         }
     }
+    std::string out = "before";
+    AppendFadeThroughColors(out, split, text, kWavyOff, events);
+    EXPECT_EQ(out, "before" + FadeThroughColors(split, text, kWavyOff, events));
     for (const std::size_t count : {0u, 1u, 5u}) {
         EXPECT_THROW(FadeByColorCount(std::span(split).first(count), text, kWavyOff, events),
                      std::out_of_range)
