@@ -722,21 +722,19 @@ RunKey KeyOf(std::string_view run) {
             Load<std::uint64_t>(run.data() + 8) & mask.last};
 }
 
-std::size_t CachePlace(const RunKey& key, std::size_t size) {
+// A run holds no zero byte, so its key tells its size too.
+std::size_t CachePlace(const RunKey& key) {
     const std::uint64_t mixed =
-        (key.first ^ (key.last * 0x9E3779B97F4A7C15u) ^ size) * 0xD6E8FEB86659FD93u;
+        (key.first ^ (key.last * 0x9E3779B97F4A7C15u)) * 0xD6E8FEB86659FD93u;
     return static_cast<std::size_t>(mixed >> (64 - kCachedRunsLog2)) & ~std::size_t{1};
 }
 
 struct CachedRun {
-    RunKey key;
-    std::uint32_t size = 0;  // of the run; 0 while the place is empty
+    RunKey key;  // all zero while the place is empty, which no run's key is
     std::uint32_t slangSize = 0;
     std::array<char, kCachedSlang> slang{};
 
-    bool Holds(const RunKey& run, std::size_t runSize) const {
-        return size == runSize && key.first == run.first && key.last == run.last;
-    }
+    bool Holds(const RunKey& run) const { return key.first == run.first && key.last == run.last; }
 };
 
 // The zero bytes after a text being converted: a block reads its width and
@@ -800,7 +798,7 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
             to = out.data();
         }
     };
-    CachedRun* cache = state.cache.get();
+    const CachedRun* cache = state.cache.get();
     std::size_t copied = 0;  // the text before this is written
     const std::size_t width = state.width;
     const std::uint64_t blockBits = (std::uint64_t{1} << width) - 1;
@@ -849,33 +847,32 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
             at += begin - copied;
             copied = end;
             const std::string_view run(in + begin, end - begin);
-            CachedRun* cached = nullptr;
-            RunKey key;
-            if (run.size() <= kLongestCachedRun) {
-                if (cache == nullptr) {
-                    // Made when first needed: a text without a row needs none.
-                    state.cache = std::make_unique<CachedRun[]>(kCachedRuns);
-                    cache = state.cache.get();
-                }
-                key = KeyOf(run);
-                cached = &cache[CachePlace(key, run.size())];
-                if (!cached->Holds(key, run.size()) && cached[1].Holds(key, run.size())) {
-                    ++cached;
-                }
+            const bool kept = run.size() <= kLongestCachedRun;
+            const RunKey key = kept ? KeyOf(run) : RunKey{};
+            const CachedRun* hit = nullptr;
+            // (No table is made before the first run is kept: a text without
+            // a row needs none.)
+            if (kept && cache != nullptr) {
+                const CachedRun* const pair = &cache[CachePlace(key)];
+                hit = pair[0].Holds(key) ? pair : pair[1].Holds(key) ? pair + 1 : nullptr;
             }
-            if (cached != nullptr && cached->Holds(key, run.size())) {
+            if (hit != nullptr) {
                 // The whole room is copied: the output has kSlack to spare.
-                std::memcpy(to + at, cached->slang.data(), kCachedSlang);
-                at += cached->slangSize;
+                std::memcpy(to + at, hit->slang.data(), kCachedSlang);
+                at += hit->slangSize;
                 makeRoom(size - end);
             } else {
                 const std::string_view slang = RunSlang(run, block + j - begin);
-                if (cached != nullptr && slang.size() <= kCachedSlang) {
-                    cached[1] = cached[0];
-                    cached->key = key;
-                    cached->size = static_cast<std::uint32_t>(run.size());
-                    cached->slangSize = static_cast<std::uint32_t>(slang.size());
-                    std::memcpy(cached->slang.data(), slang.data(), slang.size());
+                if (kept && slang.size() <= kCachedSlang) {
+                    if (cache == nullptr) {
+                        state.cache = std::make_unique<CachedRun[]>(kCachedRuns);
+                        cache = state.cache.get();
+                    }
+                    CachedRun* const pair = &state.cache[CachePlace(key)];
+                    pair[1] = pair[0];
+                    pair[0].key = key;
+                    pair[0].slangSize = static_cast<std::uint32_t>(slang.size());
+                    std::memcpy(pair[0].slang.data(), slang.data(), slang.size());
                 }
                 makeRoom(slang.size() + (size - end));
                 std::memcpy(to + at, slang.data(), slang.size());

@@ -16,8 +16,7 @@ std::string FadeByColorCount(std::span<const Components> colors, std::string_vie
 }
 
 void AppendFadeByColorCount(std::string& out, std::span<const Components> colors,
-                            std::string_view text, std::int16_t wavy,
-                            platform::EventLoop& events) {
+                            std::string_view text, std::int16_t wavy, platform::EventLoop& events) {
     const auto& c = colors;
     switch (c.size()) {
         case 2:

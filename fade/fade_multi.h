@@ -21,8 +21,7 @@ std::string FadeThroughColors(std::span<const Components> colors, std::string_vi
                               std::int16_t wavy, platform::EventLoop& events);
 // FadeThroughColors(colors, text, wavy, events) appended to `out`.
 void AppendFadeThroughColors(std::string& out, std::span<const Components> colors,
-                             std::string_view text, std::int16_t wavy,
-                             platform::EventLoop& events);
+                             std::string_view text, std::int16_t wavy, platform::EventLoop& events);
 
 // Fades through the first `count` colors of the list. Fewer than one color
 // shows "Error: Attempting to fade less than one color." and gives the text
