@@ -12,7 +12,7 @@ namespace fade {
 // before every round. An empty text still makes one round and leaves 1 in the
 // first length. Piece j (from 1) ends with one character per full round plus
 // one if it lies within the remainder, so the lengths are worked out rather
-// than counted, and nothing is stored.
+// than counted.
 class DealLengths {
   public:
     DealLengths(std::int16_t length, std::size_t pieces, platform::EventLoop& events);
@@ -24,6 +24,10 @@ class DealLengths {
   private:
     std::size_t length_;
     std::size_t pieces_;
+    // Characters every piece gets from the full rounds, and how many pieces
+    // (the first ones) get one more from the last round.
+    std::size_t full_;
+    std::size_t longer_;
 };
 
 }  // namespace fade

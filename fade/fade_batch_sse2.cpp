@@ -44,11 +44,13 @@ __m128i HexDigitPairs(__m128i values) {
     return _mm_add_epi8(_mm_add_epi8(digits, _mm_set1_epi32(0x3030)), letters);
 }
 
-// Writes at p the segments of four characters of one byte each, the bytes
-// of `chars` from the lowest, the digit words of their tags in the lanes of
-// `first` and `second`: each segment the 16 bytes that start every tag, then
-// the digits, ">" and the character over the last three of them.
-inline void WriteFourSegments(char* p, std::uint32_t chars, __m128i first, __m128i second) {
+// Writes at p the segments of the first `count` (1 to 4) of four characters
+// of one byte each, the bytes of `chars` from the lowest, the digit words of
+// their tags in the lanes of `first` and `second`: each segment the 16 bytes
+// that start every tag, then its last 8, the digits, ">" and the character,
+// over the last three of the 16. No byte past the segments is written.
+inline void WriteSegments(char* p, std::int32_t count, std::uint32_t chars, __m128i first,
+                          __m128i second) {
     const __m128i head =
         _mm_set_epi64x(static_cast<long long>(kTagHeadHigh), static_cast<long long>(kTagHeadLow));
     const __m128i zero = _mm_setzero_si128();
@@ -63,31 +65,34 @@ inline void WriteFourSegments(char* p, std::uint32_t chars, __m128i first, __m12
     constexpr std::int32_t d = kTagDigits;
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), head);
     _mm_storel_epi64(reinterpret_cast<__m128i*>(p + d), digits01);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + s), head);
-    _mm_storeh_pd(reinterpret_cast<double*>(p + s + d), _mm_castsi128_pd(digits01));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 2 * s), head);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 2 * s + d), digits23);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 3 * s), head);
-    _mm_storeh_pd(reinterpret_cast<double*>(p + 3 * s + d), _mm_castsi128_pd(digits23));
+    if (count > 1) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + s), head);
+        _mm_storeh_pd(reinterpret_cast<double*>(p + s + d), _mm_castsi128_pd(digits01));
+    }
+    if (count > 2) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 2 * s), head);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 2 * s + d), digits23);
+    }
+    if (count > 3) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 3 * s), head);
+        _mm_storeh_pd(reinterpret_cast<double*>(p + 3 * s + d), _mm_castsi128_pd(digits23));
+    }
 }
-
-constexpr std::ptrdiff_t kFourSegmentsWritten = 4 * kByteSegmentSize;
 
 // WriteByteSegments with the digit words of the group of four from i taken
 // from words(i), a pair of vectors, called once for each group in turn.
 template <typename Words>
-char* WriteGroups(char* p, const char* bufferEnd, const char* text, std::int32_t n, Words words) {
+char* WriteGroups(char* p, const char* text, std::int32_t n, Words words) {
     std::int32_t i = 0;
     for (; i + 4 <= n; i += 4) {
         std::uint32_t bytes = 0;
         std::memcpy(&bytes, text + i, 4);
         const auto [first, second] = words(i);
-        WriteFourSegments(p, bytes, first, second);
+        WriteSegments(p, 4, bytes, first, second);
         p += 4 * kByteSegmentSize;
     }
     // The last one to three characters: only their bytes of the text are
-    // read, and where the buffer ends before four segments the group is put
-    // together aside and copied.
+    // read, and only their segments written.
     const std::int32_t rest = n - i;
     if (rest > 0) {
         std::uint32_t bytes = 0;
@@ -96,13 +101,7 @@ char* WriteGroups(char* p, const char* bufferEnd, const char* text, std::int32_t
         }
         const auto [first, second] = words(i);
         const auto size = static_cast<std::size_t>(rest * kByteSegmentSize);
-        if (bufferEnd - p >= kFourSegmentsWritten) {
-            WriteFourSegments(p, bytes, first, second);
-        } else {
-            char aside[kFourSegmentsWritten];
-            WriteFourSegments(aside, bytes, first, second);
-            std::memcpy(p, aside, size);
-        }
+        WriteSegments(p, rest, bytes, first, second);
         p += size;
     }
     return p;
@@ -117,9 +116,8 @@ __m128i PairsAt4(const Channel<Real>& channel, __m128i k) {
 // WriteFadedByteSegments where the components in `Changing` (bit c for
 // component c) change, the others never.
 template <unsigned Changing, typename Real>
-char* WriteFaded(char* p, const char* bufferEnd, const char* text, std::int32_t m,
-                 const Channel<Real> (&channels)[3], std::uint32_t firstBase,
-                 std::uint32_t secondBase) {
+char* WriteFaded(char* p, const char* text, std::int32_t m, const Channel<Real> (&channels)[3],
+                 std::uint32_t firstBase, std::uint32_t secondBase) {
     static_assert(kPlacements[0].shift == 0 && !kPlacements[0].second);
     static_assert(kPlacements[1].shift == 16 && !kPlacements[1].second);
     static_assert(kPlacements[2].shift == 0 && kPlacements[2].second);
@@ -129,7 +127,7 @@ char* WriteFaded(char* p, const char* bufferEnd, const char* text, std::int32_t 
     const __m128i firstBases = _mm_set1_epi32(static_cast<int>(firstBase));
     const __m128i secondBases = _mm_set1_epi32(static_cast<int>(secondBase));
     __m128i k = _mm_setr_epi32(1, 2, 3, 4);
-    return WriteGroups(p, bufferEnd, text, m, [&](std::int32_t) {
+    return WriteGroups(p, text, m, [&](std::int32_t) {
         __m128i first = firstBases;
         __m128i second = secondBases;
         if constexpr ((Changing & 1) != 0) {
@@ -149,14 +147,14 @@ char* WriteFaded(char* p, const char* bufferEnd, const char* text, std::int32_t 
 }  // namespace
 
 template <typename Real>
-char* WriteFadedByteSegments(char* p, const char* bufferEnd, const char* text, std::int32_t m,
+char* WriteFadedByteSegments(char* p, const char* text, std::int32_t m,
                              const Channel<Real> (&channels)[3]) {
     std::uint32_t firstBase = kFirstBase;
     std::uint32_t secondBase = kSecondBase;
     unsigned changing = 0;
     for (std::size_t c = 0; c < 3; ++c) {
         if (channels[c].IsConstant()) {
-            const auto v = static_cast<std::uint8_t>(channels[c].At(1));
+            const auto v = static_cast<std::uint8_t>(channels[c].ConstantValue());
             firstBase |= kDigitBits[c].first[v];
             secondBase |= kDigitBits[c].second[v];
         } else {
@@ -164,29 +162,28 @@ char* WriteFadedByteSegments(char* p, const char* bufferEnd, const char* text, s
         }
     }
     // WriteFaded for each set of changing components.
-    using Writer = char* (*)(char*, const char*, const char*, std::int32_t,
-                             const Channel<Real>(&)[3], std::uint32_t, std::uint32_t);
+    using Writer = char* (*)(char*, const char*, std::int32_t, const Channel<Real>(&)[3],
+                             std::uint32_t, std::uint32_t);
     static constexpr auto kWriters =
         []<unsigned... Changing>(std::integer_sequence<unsigned, Changing...>) {
         return std::array<Writer, 8>{&WriteFaded<Changing, Real>...};
     }
     (std::make_integer_sequence<unsigned, 8>{});
-    return kWriters[changing](p, bufferEnd, text, m, channels, firstBase, secondBase);
+    return kWriters[changing](p, text, m, channels, firstBase, secondBase);
 }
 
-char* WriteByteSegments(char* p, const char* bufferEnd, const char* text, std::int32_t n,
-                        const TagWords& words) {
-    return WriteGroups(p, bufferEnd, text, n, [&words](std::int32_t i) {
+char* WriteByteSegments(char* p, const char* text, std::int32_t n, const TagWords& words) {
+    return WriteGroups(p, text, n, [&words](std::int32_t i) {
         return std::pair{_mm_load_si128(reinterpret_cast<const __m128i*>(words.first + i)),
                          _mm_load_si128(reinterpret_cast<const __m128i*>(words.second + i))};
     });
 }
 
-char* WriteByteSegments(char* p, const char* bufferEnd, const char* text, std::int32_t n,
-                        std::uint32_t first, std::uint32_t second) {
+char* WriteByteSegments(char* p, const char* text, std::int32_t n, std::uint32_t first,
+                        std::uint32_t second) {
     const auto words = std::pair{_mm_set1_epi32(static_cast<int>(first)),
                                  _mm_set1_epi32(static_cast<int>(second))};
-    return WriteGroups(p, bufferEnd, text, n, [&words](std::int32_t) { return words; });
+    return WriteGroups(p, text, n, [&words](std::int32_t) { return words; });
 }
 
 void FillTagWords(TagWords& words, std::int32_t count, std::uint32_t firstBase,
@@ -229,15 +226,14 @@ char* WriteByteSegment(char* p, char character, std::uint32_t first, std::uint32
 
 }  // namespace
 
-char* WriteByteSegments(char* p, const char*, const char* text, std::int32_t n,
-                        const TagWords& words) {
+char* WriteByteSegments(char* p, const char* text, std::int32_t n, const TagWords& words) {
     for (std::int32_t i = 0; i < n; ++i) {
         p = WriteByteSegment(p, text[i], words.first[i], words.second[i]);
     }
     return p;
 }
 
-char* WriteByteSegments(char* p, const char*, const char* text, std::int32_t n, std::uint32_t first,
+char* WriteByteSegments(char* p, const char* text, std::int32_t n, std::uint32_t first,
                         std::uint32_t second) {
     for (std::int32_t i = 0; i < n; ++i) {
         p = WriteByteSegment(p, text[i], first, second);
@@ -254,7 +250,7 @@ void FillTagWords(TagWords& words, std::int32_t count, std::uint32_t firstBase,
 }
 
 template <typename Real>
-char* WriteFadedByteSegments(char* p, const char*, const char* text, std::int32_t m,
+char* WriteFadedByteSegments(char* p, const char* text, std::int32_t m,
                              const Channel<Real> (&channels)[3]) {
     for (std::int32_t k = 1; k <= m; ++k) {
         std::uint32_t first = kFirstBase;
@@ -281,9 +277,9 @@ void AddComponentBatch(const Channel<Real>& channel, std::size_t c, std::int32_t
 
 #endif
 
-template char* WriteFadedByteSegments<float>(char*, const char*, const char*, std::int32_t,
+template char* WriteFadedByteSegments<float>(char*, const char*, std::int32_t,
                                              const Channel<float> (&)[3]);
-template char* WriteFadedByteSegments<double>(char*, const char*, const char*, std::int32_t,
+template char* WriteFadedByteSegments<double>(char*, const char*, std::int32_t,
                                               const Channel<double> (&)[3]);
 template void AddComponentBatch<float>(const Channel<float>&, std::size_t, std::int32_t,
                                        std::int32_t, TagWords&);

@@ -42,21 +42,18 @@ inline constexpr std::int32_t kByteSegmentSize = 21;
 // Writes at p the segments of the n characters of one byte each at `text`,
 // without wavy tags, and returns their end: character i's tag takes its
 // digit words from words.first[i] and words.second[i] (whole groups of four
-// of them set). The buffer, which ends at `bufferEnd`, has room for the
-// segments; the bytes after them, up to `bufferEnd`, may be written too, as
-// they are written again later.
-char* WriteByteSegments(char* p, const char* bufferEnd, const char* text, std::int32_t n,
-                        const TagWords& words);
+// of them set). No byte past the segments is written.
+char* WriteByteSegments(char* p, const char* text, std::int32_t n, const TagWords& words);
 
 // The same, every tag with the digit words `first` and `second`.
-char* WriteByteSegments(char* p, const char* bufferEnd, const char* text, std::int32_t n,
-                        std::uint32_t first, std::uint32_t second);
+char* WriteByteSegments(char* p, const char* text, std::int32_t n, std::uint32_t first,
+                        std::uint32_t second);
 
 // The same for a whole piece of m characters whose components each either
 // never change or change often: the tags are worked out four at a time as
 // they are written, character k (from 1) getting channels[c].At(k).
 template <typename Real>
-char* WriteFadedByteSegments(char* p, const char* bufferEnd, const char* text, std::int32_t m,
+char* WriteFadedByteSegments(char* p, const char* text, std::int32_t m,
                              const Channel<Real> (&channels)[3]);
 
 }  // namespace fade

@@ -15,10 +15,12 @@ namespace fade {
 template <typename Real>
 class Channel {
   public:
+    Channel() = default;
     Channel(std::int16_t from, std::int16_t to, std::int32_t length)
         : start_(static_cast<Real>(from)),
           step_(static_cast<Real>(to - from) / static_cast<Real>(length)),
-          length_(length) {}
+          length_(length),
+          constant_(from == to) {}
 
     // The component of character k. Each operation is rounded to Real on its
     // own: the product is stored before the sum, and -ffp-contract=off keeps
@@ -29,7 +31,12 @@ class Channel {
         return static_cast<std::int16_t>(core::RoundToInt32(sum));
     }
 
-    bool IsConstant() const { return step_ == 0; }
+    // Whether every character has the first one's component. The step of
+    // two different components is never 0, as a piece has at most 32,767
+    // characters; the test does not wait for the division.
+    bool IsConstant() const { return constant_; }
+    // The component of every character of a constant line.
+    std::int16_t ConstantValue() const { return static_cast<std::int16_t>(start_); }
 
     Real start() const { return start_; }
     Real step() const { return step_; }
@@ -58,6 +65,7 @@ class Channel {
     Real start_;
     Real step_;
     std::int32_t length_;
+    bool constant_;
 };
 
 // The bytes as one little-endian word.

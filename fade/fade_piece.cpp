@@ -97,15 +97,21 @@ std::size_t SixDigitFadeSize(std::size_t charCount, std::size_t pieceBytes, std:
 }
 
 template <typename Real>
-char* WriteFadePiece(char* p, const char* const bufferEnd, std::string_view piece,
-                     std::size_t charCount, Components start, Components end, std::int16_t wavy,
-                     WavyCounter& counter) {
+char* WriteFadePiece(char* p, std::string_view piece, std::size_t charCount, Components start,
+                     Components end, std::int16_t wavy, WavyCounter& counter) {
     if (charCount == 0) {
         return p;
     }
     const auto m = static_cast<std::int32_t>(charCount);
     const Channel<Real> channels[3] = {
         {start.red, end.red, m}, {start.green, end.green, m}, {start.blue, end.blue, m}};
+    return WriteFadePiece(p, piece, m, channels, wavy, counter);
+}
+
+template <typename Real>
+char* WriteFadePiece(char* p, std::string_view piece, std::int32_t m,
+                     const Channel<Real> (&channels)[3], std::int16_t wavy, WavyCounter& counter) {
+    const auto charCount = static_cast<std::size_t>(m);
     const bool wavyOn = wavy == kWavyOn;
     // As many characters as bytes: every character is one byte.
     const bool byteChars = !wavyOn && piece.size() == charCount;
@@ -117,7 +123,7 @@ char* WriteFadePiece(char* p, const char* const bufferEnd, std::string_view piec
     if (byteChars && std::all_of(std::begin(channels), std::end(channels), oftenOrConstant) &&
         !std::all_of(std::begin(channels), std::end(channels),
                      [](const Channel<Real>& c) { return c.IsConstant(); })) {
-        return WriteFadedByteSegments(p, bufferEnd, text, m, channels);
+        return WriteFadedByteSegments(p, text, m, channels);
     }
 
     std::uint32_t firstBase = kFirstBase;
@@ -127,7 +133,7 @@ char* WriteFadePiece(char* p, const char* const bufferEnd, std::string_view piec
     for (std::size_t c = 0; c < 3; ++c) {
         varies[c] = !channels[c].IsConstant();
         if (!varies[c]) {
-            const auto v = static_cast<std::uint8_t>(channels[c].At(1));
+            const auto v = static_cast<std::uint8_t>(channels[c].ConstantValue());
             firstBase |= kDigitBits[c].first[v];
             secondBase |= kDigitBits[c].second[v];
         }
@@ -202,7 +208,7 @@ char* WriteFadePiece(char* p, const char* const bufferEnd, std::string_view piec
             }
             const std::int32_t n = next - k;
             if (byteChars) {
-                p = WriteByteSegments(p, bufferEnd, text, n, first, second);
+                p = WriteByteSegments(p, text, n, first, second);
                 text += n;
             } else {
                 writeSegments(
@@ -225,7 +231,7 @@ char* WriteFadePiece(char* p, const char* const bufferEnd, std::string_view piec
             }
         }
         if (byteChars) {
-            p = WriteByteSegments(p, bufferEnd, text, n, words);
+            p = WriteByteSegments(p, text, n, words);
             text += n;
         } else {
             writeSegments(
@@ -251,8 +257,7 @@ void AppendFadePiece(std::string& out, std::string_view piece, std::size_t charC
     // and the size of the result is known before it is written.
     const std::size_t oldSize = out.size();
     out.resize(oldSize + SixDigitFadeSize(charCount, piece.size(), wavy, counter));
-    WriteFadePiece<Real>(out.data() + oldSize, out.data() + out.size(), piece, charCount, start,
-                         end, wavy, counter);
+    WriteFadePiece<Real>(out.data() + oldSize, piece, charCount, start, end, wavy, counter);
 }
 
 template <typename Real>
@@ -267,10 +272,12 @@ template void AppendFadePiece<float>(std::string&, std::string_view, std::size_t
                                      Components, std::int16_t, WavyCounter&);
 template void AppendFadePiece<double>(std::string&, std::string_view, std::size_t, Components,
                                       Components, std::int16_t, WavyCounter&);
-template char* WriteFadePiece<float>(char*, const char*, std::string_view, std::size_t, Components,
-                                     Components, std::int16_t, WavyCounter&);
-template char* WriteFadePiece<double>(char*, const char*, std::string_view, std::size_t, Components,
-                                      Components, std::int16_t, WavyCounter&);
+template char* WriteFadePiece<float>(char*, std::string_view, std::size_t, Components, Components,
+                                     std::int16_t, WavyCounter&);
+template char* WriteFadePiece<double>(char*, std::string_view, std::size_t, Components, Components,
+                                      std::int16_t, WavyCounter&);
+template char* WriteFadePiece<float>(char*, std::string_view, std::int32_t,
+                                     const Channel<float> (&)[3], std::int16_t, WavyCounter&);
 template std::string FadePiece<float>(std::string_view, Components, Components, std::int16_t,
                                       WavyCounter&);
 template std::string FadePiece<double>(std::string_view, Components, Components, std::int16_t,

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "fade/color_codes.h"
+#include "fade/fade_channel.h"
 
 namespace fade {
 
@@ -52,11 +53,16 @@ std::size_t SixDigitFadeSize(std::size_t charCount, std::size_t pieceBytes, std:
                              WavyCounter counter);
 
 // FadePiece written at p, between two colors whose components all lie in
-// 0..255, into a buffer that ends at `bufferEnd` and has room for it. Returns
-// the end of the piece. The bytes after it may be written too, up to
-// `bufferEnd` and never past it: what follows the piece is written later.
+// 0..255, into a buffer that has room for it. Returns the end of the piece;
+// no byte past it is written.
 template <typename Real>
-char* WriteFadePiece(char* p, const char* bufferEnd, std::string_view piece, std::size_t charCount,
-                     Components start, Components end, std::int16_t wavy, WavyCounter& counter);
+char* WriteFadePiece(char* p, std::string_view piece, std::size_t charCount, Components start,
+                     Components end, std::int16_t wavy, WavyCounter& counter);
+
+// WriteFadePiece for a piece of m characters (at least one) whose components
+// run along `channels`.
+template <typename Real>
+char* WriteFadePiece(char* p, std::string_view piece, std::int32_t m,
+                     const Channel<Real> (&channels)[3], std::int16_t wavy, WavyCounter& counter);
 
 }  // namespace fade

@@ -224,14 +224,55 @@ TEST(FadePiece, EveryCharacterCarriesItsOwnColor) {
     }
 }
 
+// Pieces are written one after the other into one buffer: a piece written in
+// place ends where its size says and leaves every byte after it alone,
+// whichever way its tags are worked out.
+TEST(WriteFadePiece, WritesNothingPastThePiece) {
+    struct Case {
+        const char* name;
+        Components start;
+        Components end;
+        const char* unit;
+        std::int16_t wavy;
+    };
+    const Case cases[] = {
+        {"changes often", {0, 0, 0}, {255, 128, 0}, "a", kWavyOff},
+        {"creeps", {10, 20, 30}, {12, 20, 31}, "a", kWavyOff},
+        {"constant", {10, 20, 30}, {10, 20, 30}, "a", kWavyOff},
+        {"wide characters", {0, 0, 0}, {255, 0, 9}, "\xC3\xA9", kWavyOff},
+        {"wavy", {0, 0, 0}, {255, 255, 255}, "a", kWavyOn},
+    };
+    constexpr char kUntouched = '\x7E';
+    for (const Case& c : cases) {
+        for (std::size_t n = 1; n <= 40; ++n) {
+            std::string piece;
+            for (std::size_t i = 0; i < n; ++i) {
+                piece += c.unit;
+            }
+            WavyCounter counted;
+            const std::string expected = FadePiece<float>(piece, c.start, c.end, c.wavy, counted);
+            std::string buffer(expected.size() + 64, kUntouched);
+            WavyCounter counter;
+            const char* const written = WriteFadePiece<float>(buffer.data(), piece, n, c.start,
+                                                              c.end, c.wavy, counter);
+            ASSERT_EQ(written, buffer.data() + expected.size()) << c.name << ", n=" << n;
+            EXPECT_EQ(buffer.substr(0, expected.size()), expected) << c.name << ", n=" << n;
+            EXPECT_EQ(buffer.substr(expected.size()), std::string(64, kUntouched))
+                << c.name << ", n=" << n;
+        }
+    }
+}
+
 // A fade through several colors is written into one buffer, each piece
 // straight after the one before; it must equal its pieces faded one by one,
-// whatever the lengths of the pieces and wherever they end.
+// whatever the lengths of the pieces and wherever they end, and however many
+// pieces there are (the lines of the first nine are set up before any piece
+// is written, those of any further piece as it is written).
 TEST(FadeThroughColors, EqualsItsPiecesFadedOneByOne) {
     std::mt19937 rng(2027);
     std::uniform_int_distribution<int> byte(0, 255);
     platform::fake::EventLoop events;
-    for (std::size_t count = 2; count <= 10; ++count) {
+    for (std::size_t count = 2; count <= 12; ++count) {
         for (std::size_t n = 0; n <= 90; ++n) {
             std::vector<Components> colors;
             for (std::size_t i = 0; i < count; ++i) {
