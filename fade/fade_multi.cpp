@@ -48,9 +48,6 @@ void AppendSixDigitFade(std::string& out, std::span<const Components> colors, st
     std::string_view rest = text;
     for (std::size_t j = 0; j < lengths.size() && !rest.empty(); ++j) {
         const auto chars = static_cast<std::size_t>(lengths[j]);
-        if (chars == 0) {
-            break;
-        }
         // A text with as many characters as bytes is all ASCII.
         const std::size_t size =
             allAscii ? std::min(chars, rest.size()) : core::ByteOffset(rest, chars);
