@@ -253,8 +253,8 @@ TEST(WriteFadePiece, WritesNothingPastThePiece) {
             const std::string expected = FadePiece<float>(piece, c.start, c.end, c.wavy, counted);
             std::string buffer(expected.size() + 64, kUntouched);
             WavyCounter counter;
-            const char* const written = WriteFadePiece<float>(buffer.data(), piece, n, c.start,
-                                                              c.end, c.wavy, counter);
+            const char* const written =
+                WriteFadePiece<float>(buffer.data(), piece, n, c.start, c.end, c.wavy, counter);
             ASSERT_EQ(written, buffer.data() + expected.size()) << c.name << ", n=" << n;
             EXPECT_EQ(buffer.substr(0, expected.size()), expected) << c.name << ", n=" << n;
             EXPECT_EQ(buffer.substr(expected.size()), std::string(64, kUntouched))
