@@ -31,7 +31,10 @@ void AppendSixDigitFade(std::string& out, std::span<const Components> colors, st
                         std::int16_t length, const DealLengths& lengths, std::int16_t wavy) {
     const bool allAscii = text.size() == static_cast<std::size_t>(length);
     Channel<float> prepared[kPreparedPieces][3];
-    const std::size_t preparedPieces = std::min(lengths.size(), kPreparedPieces);
+    // Only pieces with characters: a text shorter than the number of pieces
+    // leaves the last lengths 0, and an empty text writes no piece at all.
+    const std::size_t preparedPieces =
+        std::min({lengths.size(), kPreparedPieces, static_cast<std::size_t>(length)});
     for (std::size_t j = 0; j < preparedPieces; ++j) {
         const auto m = static_cast<std::int32_t>(lengths[j]);
         prepared[j][0] = {colors[j].red, colors[j + 1].red, m};

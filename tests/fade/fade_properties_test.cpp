@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfenv>
 #include <functional>
 #include <random>
 #include <regex>
@@ -302,6 +303,21 @@ TEST(FadeThroughColors, EqualsItsPiecesFadedOneByOne) {
             ASSERT_EQ(FadeThroughColors(colors, text, wavy, events), pieces)
                 << count << " colors, n=" << n;
         }
+    }
+}
+
+// A text with fewer characters than the fade has pieces leaves the last
+// pieces empty: no line is worked out for them, as one would divide by their
+// length of 0.
+TEST(FadeThroughColors, WorksOutNoLineForAnEmptyPiece) {
+    platform::fake::EventLoop events;
+    const std::vector<Components> colors = {
+        {0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {9, 9, 9}};
+    for (const std::string text : {"", "a", "ab", "abc"}) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const std::string faded = FadeThroughColors(colors, text, kWavyOff, events);
+        EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID)) << '"' << text << '"';
+        EXPECT_EQ(faded.size(), text.size() * 21) << '"' << text << '"';
     }
 }
 
