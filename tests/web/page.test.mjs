@@ -3,7 +3,7 @@
 //
 //   FADER_PAGE  the built page's folder (default ../../build-web/page)
 //   FADER_CLI   the native fader (default ../../build/app/fader)
-//   FADER_SHOTS where the screenshots go (default ../../build-web)
+//   FADER_SHOTS where the screenshots go (default ../../build-web/tests)
 
 import assert from "node:assert/strict";
 import {execFileSync, spawnSync} from "node:child_process";
@@ -20,7 +20,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
 const pageDir = path.resolve(process.env.FADER_PAGE ?? path.join(root, "build-web/page"));
 const fader = path.resolve(process.env.FADER_CLI ?? path.join(root, "build/app/fader"));
-const shots = path.resolve(process.env.FADER_SHOTS ?? path.join(root, "build-web"));
+const shots = path.resolve(process.env.FADER_SHOTS ?? path.join(root, "build-web/tests"));
 
 const kDefaultColors = "#000000,#000080,#0000C0,#0000FF";
 
@@ -139,6 +139,7 @@ before(async () => {
     for (const needed of [path.join(pageDir, "index.html"), fader]) {
         assert.ok(fs.existsSync(needed), `${needed} is missing: build it first`);
     }
+    fs.mkdirSync(shots, {recursive: true});
     server = await serve(pageDir);
     origin = `http://127.0.0.1:${server.address().port}`;
     browser = await puppeteer.launch({
