@@ -36,6 +36,16 @@ val Result(const char* key, const val& value) {
     return result;
 }
 
+// A long text for JavaScript, decoded by the browser's TextDecoder: embind
+// would read a std::string byte by byte in JavaScript, which costs more than
+// the fade that made it.
+val JsText(std::string_view text) {
+    static const val decoder = val::global("TextDecoder").new_();
+    return decoder.call<val>("decode",
+                             val(emscripten::typed_memory_view(
+                                 text.size(), reinterpret_cast<const std::uint8_t*>(text.data()))));
+}
+
 val Error(const std::string& message) {
     return Result("error", val(message));
 }
@@ -120,7 +130,7 @@ val FadeLines(const std::string& text, const std::string& colorList, bool wavy,
         }
         html += '\n';
     }
-    return Result("html", val(html));
+    return Result("html", JsText(html));
 }
 
 val CountWords(const std::string& text) {
