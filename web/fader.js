@@ -36,11 +36,10 @@
     // The colors as `fader fade --colors` takes them, or null while a field
     // holds no color.
     function colorCodes() {
-        const codes = rows().map((row) => row.querySelector(".code").value);
-        return rows().some((row) => row.querySelector(".code").getAttribute("aria-invalid") ===
-                                    "true")
+        const codes = rows().map((row) => row.querySelector(".code"));
+        return codes.some((code) => code.getAttribute("aria-invalid") === "true")
                    ? null
-                   : codes.join(",");
+                   : codes.map((code) => code.value).join(",");
     }
 
     // The faded lines, one per line: the HTML as the command line writes it.
