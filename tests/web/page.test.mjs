@@ -355,6 +355,19 @@ describe("the page itself", () => {
         assert.deepEqual(unnamed, []);
     });
 
+    test("holds two to ten colors", async () => {
+        const buttons = () => page.evaluate(() => ({
+            rows: document.querySelectorAll("#colors li").length,
+            add: !document.getElementById("add-color").disabled,
+            remove: Array.from(document.querySelectorAll("#colors .remove")).map((b) => !b.disabled),
+        }));
+        await fill(page, {text: "x", colors: kDefaultColors.split(",").concat(
+                                           Array(6).fill("#FFFFFF")).join(",")});
+        assert.deepEqual(await buttons(), {rows: 10, add: false, remove: Array(10).fill(true)});
+        await fill(page, {text: "x", colors: "#000000,#FFFFFF"});
+        assert.deepEqual(await buttons(), {rows: 2, add: true, remove: [false, false]});
+    });
+
     test("works by keyboard alone", async () => {
         const tab = await open(`${origin}/index.html`);
         const focused = () => tab.evaluate(() => document.activeElement.id);
