@@ -37,6 +37,14 @@ step "configuring the Linux build" "$logs/cmake-linux.log" cmake -S . -B build
 step "building fader" "$logs/build-linux.log" cmake --build build -j"$(nproc)" --target fader
 ./build/app/fader fade --colors '#000000,#000080,#0000C0,#0000FF' "Tidewell Fader by Quill"
 
+# The same engine in the web page, opened from its folder and photographed by
+# headless Chromium once the engine has faded the page's first line.
+step "building the web page" "$logs/build-web.log" bash scripts/build-web.sh
+step "photographing the web page" "$logs/web-screenshot.log" \
+    chromium --headless --no-sandbox --disable-gpu --disable-background-networking \
+    --hide-scrollbars --virtual-time-budget=5000 --window-size=900,960 \
+    --screenshot="$PWD/build-web/fader-web.png" "file://$PWD/build-web/page/index.html"
+
 step "configuring the 64-bit Windows build" "$logs/cmake-win64.log" \
     cmake -S . -B build-win64 -DFADER_BUILD_BENCH=OFF \
     -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake
@@ -123,6 +131,7 @@ report_session() {
 
 play_session win64
 report_session win64 64-bit
+echo "The web page: build-web/page/index.html; its screenshot: $PWD/build-web/fader-web.png"
 
 # The build the 32-bit chat client needs: the same session with the i686
 # programs, under emulation; where that cannot be set up, it is skipped.

@@ -5,6 +5,10 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+# The web page, built with emscripten, in headless Chromium: its output
+# against the native fader's, its preview, clipboard and requests (tests/web).
+bash scripts/build-web.sh
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error && timeout 600 npm test)
 # The native tests again under AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang, in build-san/), then each fuzz target for 20 seconds.
 bash scripts/sanitize.sh
