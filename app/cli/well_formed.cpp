@@ -2,8 +2,6 @@
 
 #include <cstddef>
 
-#include "core/utf8.h"
-
 namespace cli {
 
 namespace {
@@ -52,11 +50,20 @@ Sequence ReadSequence(std::string_view text, std::size_t pos) {
     return {size, true};
 }
 
+// Whether every byte is ASCII. Without an early exit, the loop is
+// vectorized: most lines are ASCII and read whole anyway.
+bool IsAscii(std::string_view text) {
+    unsigned char bits = 0;
+    for (const char c : text) {
+        bits |= static_cast<unsigned char>(c);
+    }
+    return bits < 0x80;
+}
+
 }  // namespace
 
 std::string_view WellFormed(std::string_view text, std::string& storage) {
-    // Most lines are ASCII: those are passed over a word at a time.
-    if (core::IsAscii(text)) {
+    if (IsAscii(text)) {
         return text;
     }
     std::size_t pos = 0;
