@@ -1,6 +1,5 @@
 #include "app/cli/cli.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <new>
@@ -44,11 +43,17 @@ constexpr std::array<Command, 3> kCommands = {{
                 std::ostream& out) { RunShowCommand(args, in, out, DetectShowOutput(out)); }},
 }};
 
+// The command that the first argument names, if any.
 const Command* FindCommand(std::span<const std::string> args) {
-    const auto found = std::find_if(kCommands.begin(), kCommands.end(), [&](const Command& c) {
-        return !args.empty() && c.name == args[0];
-    });
-    return found == kCommands.end() ? nullptr : &*found;
+    if (args.empty()) {
+        return nullptr;
+    }
+    for (const Command& command : kCommands) {
+        if (command.name == args[0]) {
+            return &command;
+        }
+    }
+    return nullptr;
 }
 
 // Runs what the arguments ask for: a command, the help or the version.
