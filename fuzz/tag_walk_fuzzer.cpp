@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/cli/show_command.h"
+#include "app/cli/well_formed.h"
 #include "fuzz/fuzz_input.h"
 #include "platform/fake/recording_surface.h"
 #include "platform/fake/rich_text_model.h"
@@ -78,9 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          {cli::ShowOutput::kPlain, cli::ShowOutput::kTerminal, cli::ShowOutput::kColorTerminal}) {
         std::istringstream in;
         std::ostringstream out;
-        std::ostringstream err;
-        fuzz::Require(cli::RunShowCommand(args, in, out, err, output) == 0);
-        fuzz::Require(err.str().empty());
+        // Any error would throw.
+        cli::RunShowCommand(args, in, out, output);
+        // Ill-formed input is shown as replacement characters.
+        std::string wellFormed;
+        fuzz::Require(cli::WellFormed(out.str(), wellFormed) == out.str());
     }
     return 0;
 }

@@ -1,10 +1,11 @@
 #include "app/cli/command_io.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
 
-#include "app/cli/cli.h"
+#include "app/cli/well_formed.h"
 
 namespace cli {
 
@@ -15,20 +16,34 @@ constexpr std::size_t kBlockSize = 1 << 16;
 
 }  // namespace
 
-int RunCommand(std::string_view name, std::string_view usage, std::span<const std::string> args,
-               std::span<const OptionSpec> options, std::size_t maxOperands, std::ostream& out,
-               std::ostream& err, const std::function<int(const CommandArgs&)>& run) {
-    try {
-        const CommandArgs read = ReadCommandArgs(args, options, maxOperands);
-        if (read.help) {
-            out << usage;
-            return kExitOk;
-        }
-        return run(read);
-    } catch (const UsageError& error) {
-        err << "fader " << name << ": " << error.what() << "\n\n" << usage;
-        return kExitUsage;
+WriteError::WriteError(int error)
+    : std::runtime_error(error != 0 ? std::strerror(error) : "the output failed"), error_(error) {}
+
+// errno is cleared first, so that a failure tells its own reason, not an
+// earlier one.
+void WriteOut(std::ostream& out, std::string_view text) {
+    errno = 0;
+    if (!out.write(text.data(), static_cast<std::streamsize>(text.size()))) {
+        throw WriteError(errno);
     }
+}
+
+void FlushOut(std::ostream& out) {
+    errno = 0;
+    if (!out.flush()) {
+        throw WriteError(errno);
+    }
+}
+
+void RunCommand(std::string_view usage, std::span<const std::string> args,
+                std::span<const OptionSpec> options, std::size_t maxOperands, std::ostream& out,
+                const std::function<void(const CommandArgs&)>& run) {
+    const CommandArgs read = ReadCommandArgs(args, options, maxOperands);
+    if (read.help) {
+        WriteOut(out, usage);
+        return;
+    }
+    run(read);
 }
 
 std::optional<std::string_view> InputLines::Next() {
@@ -46,15 +61,29 @@ std::optional<std::string_view> InputLines::Next() {
             if (line.ends_with('\r')) {
                 line.remove_suffix(1);
             }
+            if (line.size() > maxLineBytes_) {
+                throw std::overflow_error("the line is too long");
+            }
             return line;
         }
         if (ended_) {
             return std::nullopt;
         }
+        // The line so far, less a '\r' that may yet be its ending, is already
+        // too long: it is refused before more of it is held.
+        const std::size_t held = end_ - begin_ - (end_ > begin_ && data[end_ - 1] == '\r');
+        if (held > maxLineBytes_) {
+            throw std::overflow_error("the line is too long");
+        }
         searched = end_;
         if (in_.rdbuf()->in_avail() <= 0) {
             beforeWaiting_();
             if (in_.peek() == std::istream::traits_type::eof()) {
+                // A stream that throws no exceptions tells a failed read by
+                // its state alone.
+                if (in_.bad()) {
+                    throw std::ios_base::failure("read error");
+                }
                 ended_ = true;
                 continue;
             }
@@ -80,56 +109,67 @@ std::optional<std::string_view> InputLines::Next() {
         }
         const std::streamsize got =
             in_.readsome(buffer_.get() + end_, static_cast<std::streamsize>(kBlockSize));
+        if (in_.bad()) {
+            throw std::ios_base::failure("read error");
+        }
         end_ += static_cast<std::size_t>(got);
     }
 }
 
-int ConvertTextOrLines(const std::optional<std::string>& text, std::istream& in, std::ostream& out,
-                       std::ostream& err, std::string_view command, std::string_view overflow,
-                       const Conversion& convert) {
+void ConvertTextOrLines(const std::optional<std::string>& text, std::istream& in, std::ostream& out,
+                        std::size_t maxLineBytes, std::string_view overflow,
+                        const Conversion& convert) {
     std::string output;
     const auto writeOutput = [&] {
-        if (!output.empty()) {
-            out.write(output.data(), static_cast<std::streamsize>(output.size()));
-            output.clear();
-        }
+        WriteOut(out, output);
+        output.clear();
     };
+    // Line 0 is the text given as an argument. What was converted before it
+    // goes out ahead of the message.
+    const auto refuse = [&](std::size_t lineNumber) {
+        writeOutput();
+        FlushOut(out);
+        throw RefusedText((lineNumber == 0 ? "the text" : "line " + std::to_string(lineNumber)) +
+                          ' ' + std::string(overflow));
+    };
+    std::string replaced;  // a line with its ill-formed UTF-8 replaced
     // A line that cannot be converted leaves nothing of itself in the output.
-    const auto convertLine = [&](std::string_view line) {
+    const auto convertLine = [&](std::string_view line, std::size_t lineNumber) {
         const std::size_t before = output.size();
         try {
-            convert(line, output);
+            convert(WellFormed(line, replaced), output);
         } catch (const std::overflow_error&) {
             output.resize(before);
-            writeOutput();
-            return false;
+            refuse(lineNumber);
         }
         output += '\n';
         if (output.size() >= kBlockSize) {
             writeOutput();
         }
-        return true;
     };
 
     if (text) {
-        if (!convertLine(*text)) {
-            err << "fader " << command << ": the text " << overflow << '\n';
-            return kExitUsage;
-        }
+        convertLine(*text, 0);
         writeOutput();
-        return kExitOk;
+        return;
     }
-    InputLines lines(in, writeOutput);
-    std::size_t lineNumber = 0;
-    while (const auto line = lines.Next()) {
-        ++lineNumber;
-        if (!convertLine(*line)) {
-            err << "fader " << command << ": line " << lineNumber << ' ' << overflow << '\n';
-            return kExitUsage;
+    InputLines lines(in, maxLineBytes, [&] {
+        writeOutput();
+        FlushOut(out);
+    });
+    for (std::size_t lineNumber = 1;; ++lineNumber) {
+        std::optional<std::string_view> line;
+        try {
+            line = lines.Next();
+        } catch (const std::overflow_error&) {
+            refuse(lineNumber);
         }
+        if (!line) {
+            writeOutput();
+            return;
+        }
+        convertLine(*line, lineNumber);
     }
-    writeOutput();
-    return kExitOk;
 }
 
 }  // namespace cli

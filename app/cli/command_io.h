@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -14,29 +15,55 @@
 
 namespace cli {
 
+// Text that a command cannot convert, such as a line over the length limit:
+// what() says which text and why ("line 2 is longer than ...").
+class RefusedText : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writing to standard output failed. error() is the system's error number
+// (0 when none was given).
+class WriteError : public std::runtime_error {
+  public:
+    explicit WriteError(int error);
+    int error() const { return error_; }
+
+  private:
+    int error_;
+};
+
+// Write to and flush standard output; a failure throws WriteError.
+void WriteOut(std::ostream& out, std::string_view text);
+void FlushOut(std::ostream& out);
+
 // Runs a command: reads its arguments (see ReadCommandArgs) and hands them to
-// `run`. Asked for help, it writes `usage` to `out` instead; a UsageError,
-// from the reading or from `run`, is written to `err` as "fader NAME: what
-// is wrong", a blank line and the usage, and gives kExitUsage.
-int RunCommand(std::string_view name, std::string_view usage, std::span<const std::string> args,
-               std::span<const OptionSpec> options, std::size_t maxOperands, std::ostream& out,
-               std::ostream& err, const std::function<int(const CommandArgs&)>& run);
+// `run`. Asked for help, it writes `usage` to `out` instead.
+void RunCommand(std::string_view usage, std::span<const std::string> args,
+                std::span<const OptionSpec> options, std::size_t maxOperands, std::ostream& out,
+                const std::function<void(const CommandArgs&)>& run);
+
+// No limit on the length of an input line.
+inline constexpr std::size_t kAnyLineLength = static_cast<std::size_t>(-1);
 
 // Standard input, read in blocks of what is there and handed out line by
 // line. Before it waits for more input it calls `beforeWaiting` (the caller
 // writes out what it has, so that output keeps up with typed lines).
 class InputLines {
   public:
-    InputLines(std::istream& in, std::function<void()> beforeWaiting)
-        : in_(in), beforeWaiting_(std::move(beforeWaiting)) {}
+    InputLines(std::istream& in, std::size_t maxLineBytes, std::function<void()> beforeWaiting)
+        : in_(in), maxLineBytes_(maxLineBytes), beforeWaiting_(std::move(beforeWaiting)) {}
 
     // The next line without its ending ("\n" or "\r\n"); a last line without
     // a newline counts. Nothing once the input is read. The line stays valid
-    // until the next call.
+    // until the next call. A line longer than maxLineBytes throws
+    // std::overflow_error as soon as that is certain, so that it is never
+    // held whole; input that cannot be read throws std::ios_base::failure.
     std::optional<std::string_view> Next();
 
   private:
     std::istream& in_;
+    std::size_t maxLineBytes_;
     std::function<void()> beforeWaiting_;
     // Grown by realloc, which moves a large block by remapping its pages,
     // and left unfilled until read into: a long line's pages are touched
@@ -56,12 +83,13 @@ using Conversion = std::function<void(std::string_view text, std::string& output
 
 // Writes convert(text) and a newline when a text is given, and otherwise
 // converts each line of `in` to one output line; output goes out in large
-// blocks, and whenever the input has to be waited for. A conversion that throws std::overflow_error
-// stops the run after the lines before it, with a message on `err` made of the command's name, "the
-// text" or "line N", and `overflow` (what is wrong with it); the status is then kExitUsage, else
-// kExitOk.
-int ConvertTextOrLines(const std::optional<std::string>& text, std::istream& in, std::ostream& out,
-                       std::ostream& err, std::string_view command, std::string_view overflow,
-                       const Conversion& convert);
+// blocks, and whenever the input has to be waited for. Ill-formed UTF-8 is
+// converted as U+FFFD, one for each ill-formed sequence. A conversion that
+// throws std::overflow_error, or an input line longer than maxLineBytes,
+// stops the run after the lines before it with RefusedText: "the text" or
+// "line N", then `overflow` (what is wrong with it).
+void ConvertTextOrLines(const std::optional<std::string>& text, std::istream& in, std::ostream& out,
+                        std::size_t maxLineBytes, std::string_view overflow,
+                        const Conversion& convert);
 
 }  // namespace cli

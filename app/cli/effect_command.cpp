@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-#include "app/cli/cli.h"
 #include "app/cli/command_io.h"
 #include "effects/count_words.h"
 #include "effects/flip_words.h"
@@ -37,9 +36,11 @@ constexpr const char* kEffectUsage =
     "          or line feed followed by an English letter\n"
     "  --      end of options: TEXT may begin with '-'\n"
     "\n"
-    "Input and output are UTF-8.\n"
-    "Exit status: 0 on success, 2 for an unknown effect, a line with more than\n"
-    "32767 words to count or any other usage error.\n"
+    "Input and output are UTF-8; each ill-formed sequence of the input is read\n"
+    "as U+FFFD, the replacement character.\n"
+    "Exit status: 0 on success, 1 when the input cannot be read or the output\n"
+    "cannot be written, 2 for an unknown effect, a line with more than 32767\n"
+    "words to count or any other usage error.\n"
     "\n"
     "example: fader effect slang 'what do you have'\n";
 
@@ -78,9 +79,8 @@ constexpr std::array<NamedEffect, 5> kEffects = {{
 
 }  // namespace
 
-int RunEffectCommand(std::span<const std::string> args, std::istream& in, std::ostream& out,
-                     std::ostream& err) {
-    return RunCommand("effect", kEffectUsage, args, {}, 2, out, err, [&](const auto& read) {
+void RunEffectCommand(std::span<const std::string> args, std::istream& in, std::ostream& out) {
+    RunCommand(kEffectUsage, args, {}, 2, out, [&](const auto& read) {
         if (read.operands.empty()) {
             throw UsageError("name the effect to apply");
         }
@@ -92,11 +92,10 @@ int RunEffectCommand(std::span<const std::string> args, std::istream& in, std::o
         }
         const std::optional<std::string> text =
             read.operands.size() > 1 ? std::optional(read.operands[1]) : std::nullopt;
-        return ConvertTextOrLines(
-            text, in, out, err, "effect", "has more than 32767 words",
-            [apply = found->make()](std::string_view line, std::string& output) {
-                apply(output, line);
-            });
+        ConvertTextOrLines(text, in, out, kAnyLineLength, "has more than 32767 words",
+                           [apply = found->make()](std::string_view line, std::string& output) {
+                               apply(output, line);
+                           });
     });
 }
 

@@ -8,7 +8,7 @@
 namespace cli {
 
 // fader effect accent|slang|flip|nested|count [--] [TEXT]
-int RunEffectCommand(std::span<const std::string> args, std::istream& in, std::ostream& out,
-                     std::ostream& err);
+// Throws as RunFadeCommand does.
+void RunEffectCommand(std::span<const std::string> args, std::istream& in, std::ostream& out);
 
 }  // namespace cli

@@ -5,14 +5,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/cli/cli.h"
 #include "app/cli/color_list.h"
 #include "app/cli/command_io.h"
-#include "app/cli/console.h"
 #include "fade/fade_by_count.h"
 #include "fade/fade_multi.h"
 #include "fade/fade_piece.h"
 #include "fade/text_length.h"
+#include "platform/no_events.h"
 
 namespace cli {
 
@@ -39,9 +38,11 @@ constexpr const char* kFadeUsage =
     "into three pieces), five to ten the general fade.\n"
     "\n"
     "A line may hold at most 32767 characters; a character is a Unicode code\n"
-    "point. Input and output are UTF-8.\n"
-    "Exit status: 0 on success, 2 for a bad color, a count outside 2..10,\n"
-    "a line over the limit or any other usage error.\n"
+    "point. Input and output are UTF-8; each ill-formed sequence of the input\n"
+    "is read as U+FFFD, the replacement character.\n"
+    "Exit status: 0 on success, 1 when the input cannot be read or the output\n"
+    "cannot be written, 2 for a bad color, a count outside 2..10, a line over\n"
+    "the limit or any other usage error.\n"
     "\n"
     "example: fader fade --colors '#000000,#0000FF' hello\n";
 
@@ -88,7 +89,7 @@ FadeOptions ReadFadeOptions(const CommandArgs& args) {
 
 // Appends the fade of the text to the output, where it is written in place.
 void AppendFade(std::string& out, const FadeOptions& options, std::string_view text) {
-    NoEvents events;
+    platform::NoEvents events;
     if (!options.any && options.colors.size() <= 4) {
         fade::AppendFadeByColorCount(out, options.colors, text, options.wavy, events);
     } else {
@@ -98,16 +99,17 @@ void AppendFade(std::string& out, const FadeOptions& options, std::string_view t
 
 }  // namespace
 
-int RunFadeCommand(std::span<const std::string> args, std::istream& in, std::ostream& out,
-                   std::ostream& err) {
-    return RunCommand("fade", kFadeUsage, args, kFadeOptions, 1, out, err, [&](const auto& read) {
+void RunFadeCommand(std::span<const std::string> args, std::istream& in, std::ostream& out) {
+    RunCommand(kFadeUsage, args, kFadeOptions, 1, out, [&](const auto& read) {
         const FadeOptions options = ReadFadeOptions(read);
         const std::optional<std::string> text =
             read.operands.empty() ? std::nullopt : std::optional(read.operands[0]);
         const std::string overflow =
             "is longer than " + std::to_string(fade::kMaxTextLength) + " characters";
-        return ConvertTextOrLines(
-            text, in, out, err, "fade", overflow,
+        // A character takes at most four bytes: a line of more bytes than
+        // that allows is too long before its end is read.
+        ConvertTextOrLines(
+            text, in, out, 4 * fade::kMaxTextLength, overflow,
             [&](std::string_view line, std::string& output) { AppendFade(output, options, line); });
     });
 }

@@ -8,7 +8,8 @@
 namespace cli {
 
 // fader fade --colors LIST [--wavy] [--any] [--] [TEXT]
-int RunFadeCommand(std::span<const std::string> args, std::istream& in, std::ostream& out,
-                   std::ostream& err);
+// Throws for a usage error, text it refuses, and failed input or output
+// (see RunCli).
+void RunFadeCommand(std::span<const std::string> args, std::istream& in, std::ostream& out);
 
 }  // namespace cli

@@ -6,11 +6,10 @@
 #include <iostream>
 #include <optional>
 
-#include "app/cli/cli.h"
 #include "app/cli/command_io.h"
-#include "app/cli/console.h"
 #include "core/utf8.h"
 #include "platform/drawing_surface.h"
+#include "platform/no_events.h"
 #include "platform/terminal.h"
 #include "preview/faded_text_drawing.h"
 
@@ -27,10 +26,16 @@ constexpr const char* kShowUsage =
     "passed over. It draws through the same renderer as the Windows program's\n"
     "preview. Without TEXT, shows every line of standard input.\n"
     "\n"
-    "Colors are 24-bit ANSI escapes and need a terminal that shows them; on a\n"
-    "terminal, control characters in the text are shown as symbols. When\n"
-    "standard output is not a terminal, or NO_COLOR is set to anything but\n"
-    "the empty text, only the characters are printed.\n"
+    "Colors are 24-bit ANSI escapes and need a terminal that shows them; the\n"
+    "characters are drawn on white, as in the chat room. On a terminal, control\n"
+    "characters in the text are shown as symbols. When standard output is not\n"
+    "a terminal, or NO_COLOR is set to anything but the empty text, only the\n"
+    "characters are printed.\n"
+    "\n"
+    "Input and output are UTF-8; each ill-formed sequence of the input is read\n"
+    "as U+FFFD, the replacement character.\n"
+    "Exit status: 0 on success, 1 when the input cannot be read or the output\n"
+    "cannot be written, 2 for a usage error.\n"
     "\n"
     "example: fader fade --colors '#000000,#0000FF' hello | fader show\n";
 
@@ -136,7 +141,8 @@ void TerminalSurface::ShowPen() {
     out += std::to_string(color >> 8 & 0xFF);
     out += ';';
     out += std::to_string(color >> 16 & 0xFF);
-    out += 'm';
+    // The room is white: dark colors must not meet a dark terminal.
+    out += ";48;2;255;255;255m";
     shown_ = pen_;
 }
 
@@ -149,7 +155,7 @@ void TerminalSurface::WriteVisible(std::string_view character) {
         core::AppendCodePoint(shown, 0x2400 + c);  // the Control Pictures block
     } else if (c == 0x7F) {
         core::AppendCodePoint(shown, 0x2421);
-    } else if ((c >= 0x80 && c <= 0x9F) || c == core::kInvalidCodePoint) {
+    } else if (c >= 0x80 && c <= 0x9F) {
         core::AppendCodePoint(shown, 0xFFFD);
     } else {
         shown = character;
@@ -168,24 +174,24 @@ ShowOutput DetectShowOutput(const std::ostream& out) {
                                                   : ShowOutput::kColorTerminal;
 }
 
-int RunShowCommand(std::span<const std::string> args, std::istream& in, std::ostream& out,
-                   std::ostream& err, ShowOutput output) {
-    return RunCommand("show", kShowUsage, args, {}, 1, out, err, [&](const auto& read) {
+void RunShowCommand(std::span<const std::string> args, std::istream& in, std::ostream& out,
+                    ShowOutput output) {
+    RunCommand(kShowUsage, args, {}, 1, out, [&](const auto& read) {
         const std::optional<std::string> text =
             read.operands.empty() ? std::nullopt : std::optional(read.operands[0]);
         TerminalSurface surface(output);
-        NoEvents events;
-        return ConvertTextOrLines(text, in, out, err, "show", "",
-                                  [&](std::string_view faded, std::string& shown) {
-                                      if (output == ShowOutput::kPlain) {
-                                          // Only the characters: no calls for each.
-                                          preview::AppendDrawnText(shown, faded, events);
-                                          return;
-                                      }
-                                      surface.SetOutput(shown);
-                                      preview::DrawFadedTextArial(surface, faded, events);
-                                      surface.EndText();
-                                  });
+        platform::NoEvents events;
+        ConvertTextOrLines(text, in, out, kAnyLineLength, "",
+                           [&](std::string_view faded, std::string& shown) {
+                               if (output == ShowOutput::kPlain) {
+                                   // Only the characters: no calls for each.
+                                   preview::AppendDrawnText(shown, faded, events);
+                                   return;
+                               }
+                               surface.SetOutput(shown);
+                               preview::DrawFadedTextArial(surface, faded, events);
+                               surface.EndText();
+                           });
     });
 }
 

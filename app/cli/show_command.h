@@ -19,7 +19,8 @@ enum class ShowOutput {
 ShowOutput DetectShowOutput(const std::ostream& out);
 
 // fader show [--] [TEXT]
-int RunShowCommand(std::span<const std::string> args, std::istream& in, std::ostream& out,
-                   std::ostream& err, ShowOutput output);
+// Throws as RunFadeCommand does.
+void RunShowCommand(std::span<const std::string> args, std::istream& in, std::ostream& out,
+                    ShowOutput output);
 
 }  // namespace cli

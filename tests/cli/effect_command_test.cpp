@@ -81,35 +81,14 @@ TEST(FaderEffect, ReadsAndWritesInBlocks) {
 // Lines typed one by one are answered one by one: what is converted is
 // written out before more input is waited for.
 TEST(FaderEffect, WritesEachLineBeforeWaitingForTheNext) {
-    class LineAtATime : public std::streambuf {
-      public:
-        LineAtATime(std::vector<std::string> lines, const std::ostringstream& out)
-            : lines_(std::move(lines)), out_(out) {}
-        std::vector<std::string> outputSeen;  // the output at each wait for input
-
-      protected:
-        int_type underflow() override {
-            outputSeen.push_back(out_.str());
-            if (next_ == lines_.size()) {
-                return traits_type::eof();
-            }
-            std::string& line = lines_[next_++];
-            setg(line.data(), line.data(), line.data() + line.size());
-            return traits_type::to_int_type(line[0]);
-        }
-
-      private:
-        std::vector<std::string> lines_;
-        std::size_t next_ = 0;
-        const std::ostringstream& out_;
-    };
     std::ostringstream out;
-    LineAtATime typed({"a b\n", "c\n"}, out);
+    std::vector<std::string> outputSeen;  // the output at each wait for input
+    PiecedInput typed({"a b\n", "c\n"}, [&] { outputSeen.push_back(out.str()); });
     std::istream in(&typed);
     std::ostringstream err;
     const std::vector<std::string> args = {"effect", "count"};
     EXPECT_EQ(RunCli(args, in, out, err), kExitOk);
-    EXPECT_EQ(typed.outputSeen, (std::vector<std::string>{"", "2\n", "2\n1\n"}));
+    EXPECT_EQ(outputSeen, (std::vector<std::string>{"", "2\n", "2\n1\n"}));
 }
 
 TEST(FaderEffect, BadInputExitsWithTwo) {

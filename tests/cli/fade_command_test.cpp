@@ -42,6 +42,16 @@ TEST(FaderFade, FadesEachLineOfStandardInput) {
     EXPECT_EQ(run.out, "<Font Color=#800000>a<Font Color=#FF0000>b\n\n<Font Color=#FF0000>x\n");
 }
 
+// Each ill-formed sequence is one character, U+FFFD, in the text and in
+// the lines of standard input.
+TEST(FaderFade, ReadsIllFormedUtf8AsReplacementCharacters) {
+    const std::string faded = "<Font Color=#808080>a<Font Color=#FFFFFF>\xEF\xBF\xBD\n";
+    EXPECT_EQ(Fader({"fade", "--colors", "#000000,#FFFFFF", "a\xF0\x9F\x98"}).out, faded);
+    EXPECT_EQ(Fader({"fade", "--colors", "#000000,#FFFFFF"}, "a\xE0\x80\n").out,
+              "<Font Color=#555555>a<Font Color=#AAAAAA>\xEF\xBF\xBD<Font "
+              "Color=#FFFFFF>\xEF\xBF\xBD\n");
+}
+
 TEST(FaderFade, TextMayHoldLineBreaksAndStartWithADash) {
     const CliRun run = Fader({"fade", "--colors", "#000000,#000000", "--", "-\n"});
     EXPECT_EQ(run.out, "<Font Color=#000000>-<Font Color=#000000>\n\n");

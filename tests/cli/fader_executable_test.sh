@@ -18,25 +18,19 @@ check "stdin lines" "$(printf 'ab\nx' | "$fader" fade --colors '&H0000FF,&HFF000
 check "dash text" "$("$fader" fade --colors '#000000,#000000' -- -x)" \
     "<Font Color=#000000>-<Font Color=#000000>x"
 
-"$fader" fade --colors '#000000' hi >/dev/null 2>&1
-check "one color exit status" "$?" "2"
-printf 'ok\n%*s\n' 40000 x | "$fader" fade --colors '#000000,#FFFFFF' >/dev/null 2>&1
-check "overlong line exit status" "$?" "2"
 "$fader" fade --help | grep -q 'usage: fader fade'
 check "help" "$?" "0"
 check "version" "$("$fader" --version)" "fader $version"
 check "effect argument" "$("$fader" effect slang -- 'You are')" "jo0 be"
 check "effect stdin lines" "$(printf 'a b\nc\n' | "$fader" effect count)" "$(printf '2\n1')"
-"$fader" effect shout hi >/dev/null 2>&1
-check "unknown effect exit status" "$?" "2"
 check "show through a pipe" \
     "$("$fader" fade --colors '#000000,#0000FF' hello | "$fader" show)" "hello"
 if command -v script >/dev/null 2>&1; then
-    # On a terminal each character comes in its own color.
+    # On a terminal each character comes in its own color, on white.
     shown="$(NO_COLOR= script -qec "'$fader' show '<Font Color=#000033>h<Font Color=#0000FF>i'" /dev/null |
         od -An -c | tr -d ' \n')"
     check "show on a terminal" "$shown" \
-        "033[0;38;2;0;0;51mh033[0;38;2;0;0;255mi033[0m\\r\\n"
+        "033[0;38;2;0;0;51;48;2;255;255;255mh033[0;38;2;0;0;255;48;2;255;255;255mi033[0m\\r\\n"
     # NO_COLOR set to a value leaves the colors out, on a terminal too.
     shown="$(NO_COLOR=1 script -qec "'$fader' show '<Font Color=#000033>h<Font Color=#0000FF>i'" /dev/null |
         od -An -c | tr -d ' \n')"

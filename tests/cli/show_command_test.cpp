@@ -7,22 +7,17 @@
 #include <vector>
 
 #include "app/cli/cli.h"
+#include "tests/cli/cli_run.h"
 
 namespace cli {
 namespace {
 
-struct ShowRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ShowRun Show(std::vector<std::string> args, const std::string& input, ShowOutput output) {
+// What `fader show` writes to the given kind of output.
+std::string Show(std::vector<std::string> args, const std::string& input, ShowOutput output) {
     std::istringstream in(input);
     std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunShowCommand(args, in, out, err, output);
-    return {status, out.str(), err.str()};
+    RunShowCommand(args, in, out, output);
+    return out.str();
 }
 
 TEST(ShowCommand, PrintsThePlainCharactersWhereThereIsNoTerminal) {
@@ -40,46 +35,56 @@ TEST(ShowCommand, PrintsThePlainCharactersWhereThereIsNoTerminal) {
         {{"\x1b[2Jx"}, "", "\x1b[2Jx\n"},
     };
     for (const auto& c : cases) {
-        const ShowRun run = Show(c.args, c.input, ShowOutput::kPlain);
-        EXPECT_EQ(run.status, kExitOk);
-        EXPECT_EQ(run.out, c.out) << (c.args.empty() ? c.input : c.args.back());
+        EXPECT_EQ(Show(c.args, c.input, ShowOutput::kPlain), c.out)
+            << (c.args.empty() ? c.input : c.args.back());
     }
 }
 
-TEST(ShowCommand, ColorsEachCharacterOnAColorTerminal) {
-    const ShowRun run =
-        Show({"<Font Color=#FF8000>a<b><i>b</i>c<u><s>\rd"}, "", ShowOutput::kColorTerminal);
-    EXPECT_EQ(run.out,
-              "\x1b[0;38;2;255;128;0ma"
-              "\x1b[0;1;3;38;2;255;128;0mb"
-              "\x1b[0;1;38;2;255;128;0mc\x1b[0m\n"
-              "\x1b[0;1;4;9;38;2;255;128;0md\x1b[0m\n");
+// Every character on white, as in the chat room.
+#define ON_WHITE ";48;2;255;255;255m"
+
+TEST(ShowCommand, ColorsEachCharacterOnWhiteOnAColorTerminal) {
+    EXPECT_EQ(Show({"<Font Color=#FF8000>a<b><i>b</i>c<u><s>\rd"}, "", ShowOutput::kColorTerminal),
+              "\x1b[0;38;2;255;128;0" ON_WHITE
+              "a"
+              "\x1b[0;1;3;38;2;255;128;0" ON_WHITE
+              "b"
+              "\x1b[0;1;38;2;255;128;0" ON_WHITE
+              "c\x1b[0m\n"
+              "\x1b[0;1;4;9;38;2;255;128;0" ON_WHITE "d\x1b[0m\n");
     // Text before the first color tag is black; a color stays set until it changes.
-    EXPECT_EQ(Show({"ab"}, "", ShowOutput::kColorTerminal).out, "\x1b[0;38;2;0;0;0mab\x1b[0m\n");
+    EXPECT_EQ(Show({"ab"}, "", ShowOutput::kColorTerminal),
+              "\x1b[0;38;2;0;0;0" ON_WHITE "ab\x1b[0m\n");
 }
+
+#undef ON_WHITE
 
 TEST(ShowCommand, ShowsControlCharactersAsSymbolsOnATerminal) {
     for (const ShowOutput output : {ShowOutput::kTerminal, ShowOutput::kColorTerminal}) {
-        const ShowRun run = Show({"\x1b[2J\t\x7f\xC2\x85\xFF"}, "", output);
+        const std::string shown = Show({"\x1b[2J\t\x7f\xC2\x85\xFF"}, "", output);
         const std::string expected = "␛[2J␉␡\xEF\xBF\xBD\xEF\xBF\xBD";
-        EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+        EXPECT_NE(shown.find(expected), std::string::npos) << shown;
         if (output == ShowOutput::kTerminal) {
-            EXPECT_EQ(run.out, expected + "\n");
+            EXPECT_EQ(shown, expected + "\n");
         }
     }
 }
 
 TEST(ShowCommand, RejectsUnknownOptionsAndSecondTexts) {
-    for (const auto& args :
-         {std::vector<std::string>{"--colors"}, std::vector<std::string>{"a", "b"}}) {
-        const ShowRun run = Show(args, "", ShowOutput::kPlain);
-        EXPECT_EQ(run.status, kExitUsage);
-        EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("usage: fader show"), std::string::npos);
+    const UsageErrorCase cases[] = {
+        {{"show", "--colors"}, "", "fader show: unknown option '--colors'", ""},
+        {{"show", "a", "b"}, "", "fader show: give the text as one argument", ""},
+    };
+    for (const auto& c : cases) {
+        ExpectUsageError(c);
     }
-    const ShowRun help = Show({"--help"}, "", ShowOutput::kPlain);
+}
+
+TEST(ShowCommand, HelpGivesTheExitStatus) {
+    const CliRun help = Fader({"show", "--help"});
     EXPECT_EQ(help.status, kExitOk);
-    EXPECT_NE(help.out.find("usage: fader show"), std::string::npos);
+    EXPECT_TRUE(help.out.starts_with("usage: fader show")) << help.out;
+    EXPECT_NE(help.out.find("Exit status: 0 on success, 1 when"), std::string::npos);
 }
 
 TEST(ShowCommand, IsACommandOfTheTool) {
