@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/cli/cli.h"
-#include "app/cli/color_list.h"
+#include "fade/color_list.h"
 #include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::size_t colors = 0;
     try {
-        colors = cli::ParseColorList(list).size();
+        colors = fade::ParseColorList(list).size();
         Require(colors == static_cast<std::size_t>(std::count(list.begin(), list.end(), ',')) + 1);
     } catch (const std::invalid_argument& error) {
         Require(*error.what() != '\0');

@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/cli/color_list.h"
 #include "effects/count_words.h"
 #include "effects/flip_words.h"
 #include "effects/look_alike.h"
 #include "effects/nested_pre_text.h"
 #include "effects/slang.h"
 #include "fade/color_codes.h"
+#include "fade/color_list.h"
 #include "fade/fade_by_count.h"
 #include "fade/fade_multi.h"
 #include "fade/fade_piece.h"
@@ -58,11 +58,11 @@ std::string CssColor(fade::ColorValue color) {
 // One color as the command line reads an item of its color list, and the
 // color to show for it, "#RRGGBB".
 val ReadColor(const std::string& code) {
-    if (const auto color = cli::ParseColor(code)) {
+    if (const auto color = fade::ParseColor(code)) {
         return Result("css", val(CssColor(*color)));
     }
     try {
-        cli::ParseColorList(code);
+        fade::ParseColorList(code);
     } catch (const std::invalid_argument& error) {
         return Error(error.what());
     }
@@ -96,7 +96,7 @@ val FadeLines(const std::string& text, const std::string& colorList, bool wavy,
               const std::string& effect) {
     std::vector<fade::Components> colors;
     try {
-        colors = fade::SplitColors(cli::ParseColorList(colorList));
+        colors = fade::SplitColors(fade::ParseColorList(colorList));
     } catch (const std::invalid_argument& error) {
         return Error(error.what());
     }

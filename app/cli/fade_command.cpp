@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/cli/color_list.h"
 #include "app/cli/command_io.h"
+#include "fade/color_list.h"
 #include "fade/fade_by_count.h"
 #include "fade/fade_multi.h"
 #include "fade/fade_piece.h"
@@ -76,7 +76,7 @@ FadeOptions ReadFadeOptions(const CommandArgs& args) {
     }
     std::vector<fade::ColorValue> values;
     try {
-        values = ParseColorList(*colorList);
+        values = fade::ParseColorList(*colorList);
     } catch (const std::invalid_argument& error) {
         throw UsageError(error.what());
     }

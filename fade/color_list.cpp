@@ -1,11 +1,11 @@
-#include "app/cli/color_list.h"
+#include "fade/color_list.h"
 
 #include <cstdint>
 #include <stdexcept>
 
 #include "core/hex_digit.h"
 
-namespace cli {
+namespace fade {
 
 namespace {
 
@@ -26,7 +26,7 @@ std::optional<std::uint32_t> ParseHexDigits(std::string_view digits) {
 
 }  // namespace
 
-std::optional<fade::ColorValue> ParseColor(std::string_view text) {
+std::optional<ColorValue> ParseColor(std::string_view text) {
     if (text.size() == 7 && text[0] == '#') {
         const auto rgb = ParseHexDigits(text.substr(1));
         if (!rgb) {
@@ -35,20 +35,20 @@ std::optional<fade::ColorValue> ParseColor(std::string_view text) {
         const std::uint32_t red = *rgb >> 16;
         const std::uint32_t green = (*rgb >> 8) & 0xFF;
         const std::uint32_t blue = *rgb & 0xFF;
-        return static_cast<fade::ColorValue>(red + 256 * green + 65536 * blue);
+        return static_cast<ColorValue>(red + 256 * green + 65536 * blue);
     }
     if (text.size() > 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h')) {
         const auto value = ParseHexDigits(text.substr(2));
         if (!value) {
             return std::nullopt;
         }
-        return static_cast<fade::ColorValue>(*value);
+        return static_cast<ColorValue>(*value);
     }
     return std::nullopt;
 }
 
-std::vector<fade::ColorValue> ParseColorList(std::string_view list) {
-    std::vector<fade::ColorValue> colors;
+std::vector<ColorValue> ParseColorList(std::string_view list) {
+    std::vector<ColorValue> colors;
     std::size_t begin = 0;
     while (true) {
         const std::size_t comma = list.find(',', begin);
@@ -68,4 +68,4 @@ std::vector<fade::ColorValue> ParseColorList(std::string_view list) {
     }
 }
 
-}  // namespace cli
+}  // namespace fade
