@@ -350,7 +350,23 @@ HWND Session::OpenColorDialog(std::string_view label) {
     if (!Click(FaderControl(label))) {
         return nullptr;
     }
-    return WaitForFaderDialog("Color");
+    // The dialog's caption is in the system's language: it is known by its
+    // red field instead.
+    HWND dialog = nullptr;
+    WaitUntil(
+        [&] {
+            for (HWND window = FindWindowExA(nullptr, nullptr, "#32770", nullptr);
+                 window != nullptr; window = FindWindowExA(nullptr, window, "#32770", nullptr)) {
+                if (GetWindow(window, GW_OWNER) == fader_ && IsWindowVisible(window) &&
+                    GetDlgItem(window, COLOR_RED) != nullptr) {
+                    dialog = window;
+                    return true;
+                }
+            }
+            return false;
+        },
+        kPatience);
+    return dialog;
 }
 
 bool Session::CloseColorDialog(HWND dialog, std::optional<std::int32_t> color) {
