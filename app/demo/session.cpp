@@ -3,6 +3,8 @@
 #include <colordlg.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 #include "client/chat_room.h"
 #include "client/client_windows.h"
@@ -64,6 +66,15 @@ void AddCharacter(std::vector<INPUT>& inputs, wchar_t character) {
     if (shift) {
         AddKey(inputs, VK_SHIFT, true);
     }
+}
+
+// A new empty file of the temporary folder.
+std::string NewTemporaryFile() {
+    char folder[MAX_PATH] = {};
+    char file[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    GetTempFileNameA(folder, "kw", 0, file);
+    return file;
 }
 
 std::string ClassOf(HWND window) {
@@ -159,8 +170,9 @@ std::size_t RoomLines::size() const {
     return lines_.size();
 }
 
-Session::Session(Paths paths) : paths_(std::move(paths)) {
-    standin_ = std::make_unique<Program>("\"" + paths_.standin + "\" --log -", room_.writeEnd());
+Session::Session(Paths paths) : paths_(std::move(paths)), keywordLog_(NewTemporaryFile()) {
+    standin_ = std::make_unique<Program>(
+        "\"" + paths_.standin + "\" --log - --keywords \"" + keywordLog_ + "\"", room_.writeEnd());
     room_.CloseWriteEnd();
     // The frame takes its title once the whole client, chat room included, is built.
     frame_ = WaitForWindow(*standin_, client::kMainFrameClass, client::kMainFrameTitle, kPatience);
@@ -179,6 +191,7 @@ Session::~Session() {
     if (standin_ && !standin_->WaitForExit(5s)) {
         standin_->Kill();
     }
+    DeleteFileA(keywordLog_.c_str());
 }
 
 void Session::StartFader() {
@@ -329,13 +342,34 @@ std::vector<std::string> Session::NextLines(std::size_t count, Clock::duration l
 }
 
 bool Session::ChooseColor(std::string_view label, std::optional<std::int32_t> color) {
+    const HWND dialog = OpenColorDialog(label);
+    return dialog != nullptr && CloseColorDialog(dialog, color);
+}
+
+HWND Session::OpenColorDialog(std::string_view label) {
     if (!Click(FaderControl(label))) {
-        return false;
+        return nullptr;
     }
-    const HWND dialog = WaitForFaderDialog("Color");
-    if (dialog == nullptr) {
-        return false;
-    }
+    // The dialog's caption is in the system's language: it is known by its
+    // red field instead.
+    HWND dialog = nullptr;
+    WaitUntil(
+        [&] {
+            for (HWND window = FindWindowExA(nullptr, nullptr, "#32770", nullptr);
+                 window != nullptr; window = FindWindowExA(nullptr, window, "#32770", nullptr)) {
+                if (GetWindow(window, GW_OWNER) == fader_ && IsWindowVisible(window) &&
+                    GetDlgItem(window, COLOR_RED) != nullptr) {
+                    dialog = window;
+                    return true;
+                }
+            }
+            return false;
+        },
+        kPatience);
+    return dialog;
+}
+
+bool Session::CloseColorDialog(HWND dialog, std::optional<std::int32_t> color) {
     if (color) {
         const auto field = [&](int id, int shift) {
             const std::string value = std::to_string((*color >> shift) & 0xFF);
@@ -350,6 +384,24 @@ bool Session::ChooseColor(std::string_view label, std::optional<std::int32_t> co
     }
     PressButton(dialog, color ? IDOK : IDCANCEL);
     return WaitUntil([&] { return !IsWindow(dialog); }, kPatience);
+}
+
+std::vector<std::string> Session::Keywords() const {
+    std::vector<std::string> keywords;
+    std::FILE* log = std::fopen(keywordLog_.c_str(), "rb");
+    if (log == nullptr) {
+        return keywords;
+    }
+    std::string line;
+    for (int c; (c = std::fgetc(log)) != EOF;) {
+        if (c == '\n') {
+            keywords.push_back(std::exchange(line, {}));
+        } else {
+            line += static_cast<char>(c);
+        }
+    }
+    std::fclose(log);
+    return keywords;
 }
 
 std::vector<std::string> Session::AllLines() const {

@@ -125,6 +125,13 @@ class Session {
     // green and blue fields, or cancels for none. False when no dialog came
     // or it did not close.
     bool ChooseColor(std::string_view label, std::optional<std::int32_t> color);
+    // The two halves of ChooseColor: the dialog the label's click opened (0
+    // if none came), and closing it, false if it stayed open.
+    HWND OpenColorDialog(std::string_view label);
+    bool CloseColorDialog(HWND dialog, std::optional<std::int32_t> color);
+
+    // Every keyword or address the client's address box went to so far.
+    std::vector<std::string> Keywords() const;
 
     // A dialog box (class "#32770") with the caption, owned by the fader's
     // window, once it shows and differs from `other`; 0 if none comes.
@@ -139,6 +146,8 @@ class Session {
     Clock::time_point SendKeys(std::vector<INPUT>& inputs);
 
     Paths paths_;
+    // Where the client writes the keywords its address box goes to.
+    std::string keywordLog_;
     platform::win32::WindowManager windows_;
     platform::win32::EventLoop events_;
     platform::win32::Clock clock_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/demo/session.h"
+#include "platform/win32/system_code_page.h"
 #include "tests/fade/fade_examples.h"
 #include "ui/announcements.h"
 #include "ui/fade_settings.h"
@@ -39,8 +40,11 @@ class EndToEnd : public ::testing::Test {
         loadLines = session.NextLines(2);
     }
 
+    // The line as the room receives it: characters the system's code page
+    // lacks go out as "?".
     static std::string Announced(ui::AnnouncementLine line) {
-        return "<font face=\"Arial\">" + ui::AnnouncementText(line);
+        return platform::win32::FromSystemCodePage(platform::win32::ToSystemCodePage(
+            "<font face=\"Arial\">" + ui::AnnouncementText(line)));
     }
 
     // The line as the fader fades it with these settings.
