@@ -42,10 +42,20 @@ constexpr char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// A letter's place in the alphabet whatever its case; 26 for a digit, which
-// a replacement may put in a run.
+// A letter's place in the alphabet whatever its case; 26 for any other
+// byte, such as a digit that a replacement put in a run. Looked up, as every
+// letter of a run is classed at least twice.
+constexpr auto kLetterIndex = [] {
+    std::array<std::uint8_t, 256> index{};
+    for (int c = 0; c < 256; ++c) {
+        const auto byte = static_cast<char>(c);
+        index[c] = static_cast<std::uint8_t>(IsAsciiLetter(byte) ? LowerAscii(byte) - 'a' : 26);
+    }
+    return index;
+}();
+
 constexpr std::size_t LetterIndex(char c) {
-    return IsAsciiLetter(c) ? static_cast<std::size_t>(LowerAscii(c) - 'a') : 26;
+    return kLetterIndex[static_cast<unsigned char>(c)];
 }
 
 // For each pair of characters, the rows whose find begins with it.
@@ -142,17 +152,12 @@ void SlangConverter::AppendRun(std::string& out, std::string_view run) {
 
 void SlangConverter::Append(std::string& out, std::string_view text) {
     out.reserve(out.size() + text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        if (!IsAsciiLetter(text[at])) {
-            out += text[at++];
-            continue;
-        }
-        std::size_t end = at + 1;
-        while (end < text.size() && IsAsciiLetter(text[end])) {
-            ++end;
-        }
-        AppendRun(out, text.substr(at, end - at));
-        at = end;
+    const auto isLetter = [](char c) { return LetterIndex(c) != 26; };
+    for (auto at = text.begin(); at != text.end();) {
+        const auto run = std::find_if(at, text.end(), isLetter);
+        out.append(at, run);
+        at = std::find_if_not(run, text.end(), isLetter);
+        AppendRun(out, std::string_view(run, at));
     }
 }
 
