@@ -97,12 +97,17 @@ void WriteSegments(char* p, std::int32_t count, std::uint32_t chars, __m128i fir
 template <typename Real>
 char* WriteByteSegments(char* p, const char* text, std::int32_t m,
                         const Channel<Real> (&channels)[3]) {
+    // Copies, which the stores through p cannot change as far as the
+    // compiler knows, so they stay in registers.
+    const Channel<Real> red = channels[0];
+    const Channel<Real> green = channels[1];
+    const Channel<Real> blue = channels[2];
     const __m128i closing = _mm_set1_epi32(std::int32_t{'>'} << 16);
     __m128i k = _mm_setr_epi32(1, 2, 3, 4);
     for (std::int32_t i = 0; i < m; i += 4) {
-        const __m128i first = _mm_or_si128(HexDigitPairs(At4(channels[0], k)),
-                                           _mm_slli_epi32(HexDigitPairs(At4(channels[1], k)), 16));
-        const __m128i second = _mm_or_si128(HexDigitPairs(At4(channels[2], k)), closing);
+        const __m128i first = _mm_or_si128(HexDigitPairs(At4(red, k)),
+                                           _mm_slli_epi32(HexDigitPairs(At4(green, k)), 16));
+        const __m128i second = _mm_or_si128(HexDigitPairs(At4(blue, k)), closing);
         // Only the characters of the text are read: the last group may have
         // one to three.
         const std::int32_t count = std::min(4, m - i);
