@@ -193,6 +193,11 @@ TEST_P(ClientConformance, OfTwoRoomsTheOneOnTopIsTheChatRoom) {
     EXPECT_NE(FindChatRoom(services()), first);
     EXPECT_EQ(ChatInputWindow(services()), FindSecondChildByClass(services(), second, "RICHCNTL"));
     EXPECT_NE(ChatInputWindow(services()), 0u);
+    // Brought in front of everything, the first room is the chat room.
+    ASSERT_TRUE(services().windows.SetWindowPos(first, platform::kHwndTop, 0, 0, 0, 0,
+                                                platform::kSwpNoMove | platform::kSwpNoSize));
+    EXPECT_EQ(FindChatRoom(services()), first);
+    EXPECT_EQ(ChatInputWindow(services()), FindSecondChildByClass(services(), first, "RICHCNTL"));
 }
 
 TEST_P(ClientConformance, RoomClassesAreTestedByTheirBeginningWithoutRegardToCase) {
@@ -233,6 +238,7 @@ TEST_P(ClientConformance, FindChildByTitleTakesTheFirstTitleThatBeginsWithTheTex
     for (const auto& c : cases) {
         EXPECT_EQ(FindChildByTitle(services(), area, c.wanted), c.found) << c.wanted;
     }
+    EXPECT_EQ(FindChildByTitle(services(), 0, "Buddy"), 0u);
     EXPECT_EQ(GetCaption(services(), windows[4]), "Welcome, Zoë!");
 }
 
