@@ -36,6 +36,16 @@ TEST_F(ChatRoomTest, DocumentsWithOnlyOneOfTheTwoChildrenArePassedOver) {
     EXPECT_EQ(events.passes(), 2);  // one for each window after the first
 }
 
+// The conformance table has two rooms; here the lower one is raised.
+TEST_F(ChatRoomTest, ARoomRaisedInFrontOfAnotherIsTheChatRoom) {
+    const auto& lobby = aol.AddChatRoom("Lobby");
+    aol.AddChatRoom("Other");
+    desktop.SetWindowPos(lobby.window, platform::kHwndTop, 0, 0, 0, 0,
+                         platform::kSwpNoMove | platform::kSwpNoSize);
+    EXPECT_EQ(FindChatRoom(services), lobby.window);
+    EXPECT_EQ(ChatInputWindow(services), lobby.input);
+}
+
 TEST_F(ChatRoomTest, TheFrameIsTakenByClassWhateverItsTitle) {
     platform::fake::System other;
     standin::ChatClient renamed(other.desktop, {.frameTitle = "America Online"});

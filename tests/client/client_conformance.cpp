@@ -193,11 +193,6 @@ TEST_P(ClientConformance, OfTwoRoomsTheOneOnTopIsTheChatRoom) {
     EXPECT_NE(FindChatRoom(services()), first);
     EXPECT_EQ(ChatInputWindow(services()), FindSecondChildByClass(services(), second, "RICHCNTL"));
     EXPECT_NE(ChatInputWindow(services()), 0u);
-    // Brought in front of everything, the first room is the chat room.
-    ASSERT_TRUE(services().windows.SetWindowPos(first, platform::kHwndTop, 0, 0, 0, 0,
-                                                platform::kSwpNoMove | platform::kSwpNoSize));
-    EXPECT_EQ(FindChatRoom(services()), first);
-    EXPECT_EQ(ChatInputWindow(services()), FindSecondChildByClass(services(), first, "RICHCNTL"));
 }
 
 TEST_P(ClientConformance, RoomClassesAreTestedByTheirBeginningWithoutRegardToCase) {
