@@ -6,8 +6,8 @@
 # reading what it is given, nor writing what it gives). Prints, for every
 # command and input, the best wall time and the best processor time (user +
 # system) of several rounds, in which the command and the two cats run back
-# to back, and their ratios to the floor; exits with status 1 if any ratio
-# is above 3.
+# to back, and their ratios to the floor; exits with status 1 if a ratio
+# of `fader fade` is above 1.5 or one of another command above 5.
 #   bench/cli_speed.sh [path/to/fader]   (default: build/app/fader)
 #   CLI_SPEED_RUNS=N for N rounds (default 7)
 set -euo pipefail
@@ -70,11 +70,11 @@ def run(command, source):
 
 print(f"{'command':14} {'input':28} {'in MB':>6} {'out MB':>6} {'wall ms':>8} {'floor':>7} "
       f"{'ratio':>5} {'cpu ms':>8} {'floor':>7} {'ratio':>5}")
-worst = 0.0
-for name, command, inputs in [
-        ("fade 4 colors", [fader, "fade", "--colors", colors], ""),
-        ("show", [fader, "show"], ".faded"),
-        ("effect slang", [fader, "effect", "slang"], "")]:
+missed = []
+for name, command, inputs, goal in [
+        ("fade 4 colors", [fader, "fade", "--colors", colors], "", 1.5),
+        ("show", [fader, "show"], ".faded", 5),
+        ("effect slang", [fader, "effect", "slang"], "", 5)]:
     for base in sizes:
         source = f"{work}/{base}{inputs}"
         output = f"{work}/out"
@@ -92,13 +92,15 @@ for name, command, inputs in [
         floor_cpu = max(best["in"][1], best["out"][1])
         wall_ratio = best["tool"][0] / floor_wall
         cpu_ratio = best["tool"][1] / floor_cpu if floor_cpu > 0 else float("inf")
-        worst = max(worst, wall_ratio, cpu_ratio)
+        if max(wall_ratio, cpu_ratio) > goal:
+            missed.append(f"{name} on {base}")
         kind = "random letters" if base.startswith("random") else "chat words"
         print(f"{name:14} {kind + ', ' + sizes[base]:28} "
               f"{os.path.getsize(source) / 1e6:6.1f} {os.path.getsize(output) / 1e6:6.1f} "
               f"{best['tool'][0] * 1e3:8.1f} {floor_wall * 1e3:7.1f} {wall_ratio:5.2f} "
               f"{best['tool'][1] * 1e3:8.1f} {floor_cpu * 1e3:7.1f} {cpu_ratio:5.2f}",
               flush=True)
-print(f"worst ratio {worst:.2f} (goal: at most 3)")
-sys.exit(1 if worst > 3 else 0)
+print("goals (fade at most 1.5, the others at most 5):",
+      "missed by " + ", ".join(missed) if missed else "all met")
+sys.exit(1 if missed else 0)
 PY

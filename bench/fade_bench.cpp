@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "fade/fade_four.h"
+#include "fade/fade_multi.h"
 #include "fade/fade_two.h"
 #include "platform/no_events.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,31 +31,18 @@ std::string ConvertToSlang(std::string_view text);
 // ConvertToSlang(text) appended to `out`.
 void AppendSlang(std::string& out, std::string_view text);
 
-// Converts text after text as AppendSlang does, keeping its buffers and the
-// slang of the short words it has met, so that many lines cost little more
-// than reading them.
+// Converts text after text as AppendSlang does, keeping its buffers, so
+// that many lines cost no allocation each.
 class SlangConverter {
   public:
-    // Each occurrence of a row is worked on in a window of the text that
-    // reaches `reach` letters (at least 7) past it, and grows when what the
-    // rows make of it comes near the window's edge. The text is looked at 32
-    // bytes at a time where the processor can and `wideBlocks` allows, else
-    // 16. Tests give a short reach to make windows grow often, and try both
-    // widths.
-    explicit SlangConverter(std::size_t reach = 16, bool wideBlocks = true);
-    ~SlangConverter();
-    SlangConverter(const SlangConverter&) = delete;
-    SlangConverter& operator=(const SlangConverter&) = delete;
-
     void Append(std::string& out, std::string_view text);
 
   private:
-    // The slang of a run of ASCII letters in which no row begins before
-    // `firstRow`.
-    std::string_view RunSlang(std::string_view run, std::size_t firstRow);
+    // Appends the slang of a run of ASCII letters.
+    void AppendRun(std::string& out, std::string_view run);
 
-    struct State;
-    std::unique_ptr<State> state_;
+    std::string word_;
+    std::string next_;
 };
 
 // Replaces every occurrence of `find`, compared without regard to case, by

@@ -9,7 +9,9 @@ DealLengths::DealLengths(std::int16_t length, std::size_t pieces, platform::Even
       longer_(length_ % pieces) {
     // Every round but a last, partial one gives each piece one character.
     const std::size_t rounds = length_ == 0 ? 1 : full_ + (longer_ != 0 ? 1 : 0);
-    events.ProcessPendingEventsRepeatedly(rounds);
+    for (std::size_t round = 0; round < rounds; ++round) {
+        events.ProcessPendingEvents();
+    }
 }
 
 std::int16_t DealLengths::operator[](std::size_t j) const {

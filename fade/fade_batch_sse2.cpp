@@ -1,32 +1,47 @@
 #include "fade/fade_batch_sse2.h"
 
-#include <array>
-#include <cstring>
-#include <utility>
-
 #if defined(__SSE2__)
+
 #include <emmintrin.h>
-#endif
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string_view>
 
 namespace fade {
 
-#if defined(__SSE2__)
-
 namespace {
+
+static_assert(std::endian::native == std::endian::little);
+
+// The bytes as one little-endian word.
+constexpr std::uint64_t LittleEndianWord(std::string_view bytes) {
+    std::uint64_t word = 0;
+    for (std::size_t i = bytes.size(); i-- > 0;) {
+        word = word << 8 | static_cast<unsigned char>(bytes[i]);
+    }
+    return word;
+}
+
+// A segment "<Font Color=#RRGGBB>c" is written as two stores: its first 16
+// bytes, "<Font Color=#" and three more, then 8 bytes from its 13th, the
+// digits, ">" and the character, over the last three of the 16.
+constexpr std::uint64_t kTagHeadLow = LittleEndianWord("<Font Co");
+constexpr std::uint64_t kTagHeadHigh = LittleEndianWord("lor=#");
+constexpr std::int32_t kTagDigits = 13;
 
 // At(k) for the four characters whose numbers are the lanes of k. The
 // vector operations round each lane exactly as the scalar ones do, and the
 // conversion rounds half to even in the default rounding mode.
-// (Start and step are taken by value: the caller's stores into the tag
-// words could otherwise change them, as far as the compiler knows.)
-__m128i At4(float start, float step, __m128i k) {
-    const __m128 product = _mm_mul_ps(_mm_cvtepi32_ps(k), _mm_set1_ps(step));
-    return _mm_cvtps_epi32(_mm_add_ps(_mm_set1_ps(start), product));
+__m128i At4(const Channel<float>& channel, __m128i k) {
+    const __m128 product = _mm_mul_ps(_mm_cvtepi32_ps(k), _mm_set1_ps(channel.step()));
+    return _mm_cvtps_epi32(_mm_add_ps(_mm_set1_ps(channel.start()), product));
 }
 
-__m128i At4(double start, double step, __m128i k) {
-    const __m128d steps = _mm_set1_pd(step);
-    const __m128d starts = _mm_set1_pd(start);
+__m128i At4(const Channel<double>& channel, __m128i k) {
+    const __m128d steps = _mm_set1_pd(channel.step());
+    const __m128d starts = _mm_set1_pd(channel.start());
     const __m128d low = _mm_add_pd(starts, _mm_mul_pd(_mm_cvtepi32_pd(k), steps));
     const __m128d high =
         _mm_add_pd(starts, _mm_mul_pd(_mm_cvtepi32_pd(_mm_srli_si128(k, 8)), steps));
@@ -34,8 +49,7 @@ __m128i At4(double start, double step, __m128i k) {
 }
 
 // Two upper-case hex digits of the value (0..255) in each lane, the first in
-// the low byte, the two bytes above them zero (a lane outside 0..255 gives
-// bytes of no meaning).
+// the low byte, the two bytes above them zero.
 __m128i HexDigitPairs(__m128i values) {
     const __m128i digits = _mm_or_si128(
         _mm_srli_epi32(values, 4), _mm_slli_epi32(_mm_and_si128(values, _mm_set1_epi32(15)), 8));
@@ -44,13 +58,12 @@ __m128i HexDigitPairs(__m128i values) {
     return _mm_add_epi8(_mm_add_epi8(digits, _mm_set1_epi32(0x3030)), letters);
 }
 
-// Writes at p the segments of the first `count` (1 to 4) of four characters
-// of one byte each, the bytes of `chars` from the lowest, the digit words of
-// their tags in the lanes of `first` and `second`: each segment the 16 bytes
-// that start every tag, then its last 8, the digits, ">" and the character,
-// over the last three of the 16. No byte past the segments is written.
-inline void WriteSegments(char* p, std::int32_t count, std::uint32_t chars, __m128i first,
-                          __m128i second) {
+// Writes at p the segments of the first `count` (1 to 4) of four characters,
+// the bytes of `chars` from the lowest, their digits "RRGG" in the lanes of
+// `first` and "BB>" in those of `second`. No byte past the segments is
+// written.
+void WriteSegments(char* p, std::int32_t count, std::uint32_t chars, __m128i first,
+                   __m128i second) {
     const __m128i head =
         _mm_set_epi64x(static_cast<long long>(kTagHeadHigh), static_cast<long long>(kTagHeadLow));
     const __m128i zero = _mm_setzero_si128();
@@ -79,211 +92,43 @@ inline void WriteSegments(char* p, std::int32_t count, std::uint32_t chars, __m1
     }
 }
 
-// WriteByteSegments with the digit words of the group of four from i taken
-// from words(i), a pair of vectors, called once for each group in turn.
-template <typename Words>
-char* WriteGroups(char* p, const char* text, std::int32_t n, Words words) {
-    std::int32_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        std::uint32_t bytes = 0;
-        std::memcpy(&bytes, text + i, 4);
-        const auto [first, second] = words(i);
-        WriteSegments(p, 4, bytes, first, second);
-        p += 4 * kByteSegmentSize;
-    }
-    // The last one to three characters: only their bytes of the text are
-    // read, and only their segments written.
-    const std::int32_t rest = n - i;
-    if (rest > 0) {
-        std::uint32_t bytes = 0;
-        for (std::int32_t j = rest; j-- > 0;) {
-            bytes = bytes << 8 | static_cast<unsigned char>(text[i + j]);
-        }
-        const auto [first, second] = words(i);
-        const auto size = static_cast<std::size_t>(rest * kByteSegmentSize);
-        WriteSegments(p, rest, bytes, first, second);
-        p += size;
-    }
-    return p;
-}
+}  // namespace
 
-// The digit pairs of a component: its line, four characters at a time.
 template <typename Real>
-__m128i PairsAt4(const Channel<Real>& channel, __m128i k) {
-    return HexDigitPairs(At4(channel.start(), channel.step(), k));
-}
-
-// WriteFadedByteSegments where the components in `Changing` (bit c for
-// component c) change, the others never.
-template <unsigned Changing, typename Real>
-char* WriteFaded(char* p, const char* text, std::int32_t m, const Channel<Real> (&channels)[3],
-                 std::uint32_t firstBase, std::uint32_t secondBase) {
-    static_assert(kPlacements[0].shift == 0 && !kPlacements[0].second);
-    static_assert(kPlacements[1].shift == 16 && !kPlacements[1].second);
-    static_assert(kPlacements[2].shift == 0 && kPlacements[2].second);
+char* WriteByteSegments(char* p, const char* text, std::int32_t m,
+                        const Channel<Real> (&channels)[3]) {
+    // Copies, which the stores through p cannot change as far as the
+    // compiler knows, so they stay in registers.
     const Channel<Real> red = channels[0];
     const Channel<Real> green = channels[1];
     const Channel<Real> blue = channels[2];
-    const __m128i firstBases = _mm_set1_epi32(static_cast<int>(firstBase));
-    const __m128i secondBases = _mm_set1_epi32(static_cast<int>(secondBase));
+    const __m128i closing = _mm_set1_epi32(std::int32_t{'>'} << 16);
     __m128i k = _mm_setr_epi32(1, 2, 3, 4);
-    return WriteGroups(p, text, m, [&](std::int32_t) {
-        __m128i first = firstBases;
-        __m128i second = secondBases;
-        if constexpr ((Changing & 1) != 0) {
-            first = _mm_or_si128(first, PairsAt4(red, k));
-        }
-        if constexpr ((Changing & 2) != 0) {
-            first = _mm_or_si128(first, _mm_slli_epi32(PairsAt4(green, k), 16));
-        }
-        if constexpr ((Changing & 4) != 0) {
-            second = _mm_or_si128(second, PairsAt4(blue, k));
-        }
-        k = _mm_add_epi32(k, _mm_set1_epi32(4));
-        return std::pair{first, second};
-    });
-}
-
-}  // namespace
-
-template <typename Real>
-char* WriteFadedByteSegments(char* p, const char* text, std::int32_t m,
-                             const Channel<Real> (&channels)[3]) {
-    std::uint32_t firstBase = kFirstBase;
-    std::uint32_t secondBase = kSecondBase;
-    unsigned changing = 0;
-    for (std::size_t c = 0; c < 3; ++c) {
-        if (channels[c].IsConstant()) {
-            const auto v = static_cast<std::uint8_t>(channels[c].ConstantValue());
-            firstBase |= kDigitBits[c].first[v];
-            secondBase |= kDigitBits[c].second[v];
+    for (std::int32_t i = 0; i < m; i += 4) {
+        const __m128i first = _mm_or_si128(HexDigitPairs(At4(red, k)),
+                                           _mm_slli_epi32(HexDigitPairs(At4(green, k)), 16));
+        const __m128i second = _mm_or_si128(HexDigitPairs(At4(blue, k)), closing);
+        // Only the characters of the text are read: the last group may have
+        // one to three.
+        const std::int32_t count = std::min(4, m - i);
+        std::uint32_t chars = 0;
+        if (count == 4) {
+            std::memcpy(&chars, text + i, 4);
         } else {
-            changing |= 1u << c;
+            std::memcpy(&chars, text + i, static_cast<std::size_t>(count));
         }
-    }
-    // WriteFaded for each set of changing components.
-    using Writer = char* (*)(char*, const char*, std::int32_t, const Channel<Real>(&)[3],
-                             std::uint32_t, std::uint32_t);
-    static constexpr auto kWriters =
-        []<unsigned... Changing>(std::integer_sequence<unsigned, Changing...>) {
-        return std::array<Writer, 8>{&WriteFaded<Changing, Real>...};
-    }
-    (std::make_integer_sequence<unsigned, 8>{});
-    return kWriters[changing](p, text, m, channels, firstBase, secondBase);
-}
-
-char* WriteByteSegments(char* p, const char* text, std::int32_t n, const TagWords& words) {
-    return WriteGroups(p, text, n, [&words](std::int32_t i) {
-        return std::pair{_mm_load_si128(reinterpret_cast<const __m128i*>(words.first + i)),
-                         _mm_load_si128(reinterpret_cast<const __m128i*>(words.second + i))};
-    });
-}
-
-char* WriteByteSegments(char* p, const char* text, std::int32_t n, std::uint32_t first,
-                        std::uint32_t second) {
-    const auto words = std::pair{_mm_set1_epi32(static_cast<int>(first)),
-                                 _mm_set1_epi32(static_cast<int>(second))};
-    return WriteGroups(p, text, n, [&words](std::int32_t) { return words; });
-}
-
-void FillTagWords(TagWords& words, std::int32_t count, std::uint32_t firstBase,
-                  std::uint32_t secondBase) {
-    const __m128i first = _mm_set1_epi32(static_cast<int>(firstBase));
-    const __m128i second = _mm_set1_epi32(static_cast<int>(secondBase));
-    for (std::int32_t i = 0; i < count; i += 4) {
-        _mm_store_si128(reinterpret_cast<__m128i*>(words.first + i), first);
-        _mm_store_si128(reinterpret_cast<__m128i*>(words.second + i), second);
-    }
-}
-
-template <typename Real>
-void AddComponentBatch(const Channel<Real>& channel, std::size_t c, std::int32_t k0, std::int32_t n,
-                       TagWords& words) {
-    const __m128i shift = _mm_cvtsi32_si128(kPlacements[c].shift);
-    std::uint32_t* const target = kPlacements[c].second ? words.second : words.first;
-    __m128i k = _mm_setr_epi32(k0, k0 + 1, k0 + 2, k0 + 3);
-    // Whole groups of four: the lanes past the batch's end are not read.
-    for (std::int32_t i = 0; i < n; i += 4) {
-        const __m128i pairs = PairsAt4(channel, k);
-        auto* word = reinterpret_cast<__m128i*>(target + i);
-        _mm_store_si128(word, _mm_or_si128(_mm_load_si128(word), _mm_sll_epi32(pairs, shift)));
+        WriteSegments(p, count, chars, first, second);
+        p += count * kByteSegmentSize;
         k = _mm_add_epi32(k, _mm_set1_epi32(4));
     }
-}
-
-#else
-
-namespace {
-
-char* WriteByteSegment(char* p, char character, std::uint32_t first, std::uint32_t second) {
-    std::memcpy(p, &kTagHeadLow, 8);
-    std::memcpy(p + 8, &kTagHeadHigh, 8);
-    std::memcpy(p + kTagDigits, &first, 4);
-    std::memcpy(p + kTagDigits + 4, &second, 3);
-    p[kTagDigits + 7] = character;
-    return p + kByteSegmentSize;
-}
-
-}  // namespace
-
-char* WriteByteSegments(char* p, const char* text, std::int32_t n, const TagWords& words) {
-    for (std::int32_t i = 0; i < n; ++i) {
-        p = WriteByteSegment(p, text[i], words.first[i], words.second[i]);
-    }
     return p;
 }
 
-char* WriteByteSegments(char* p, const char* text, std::int32_t n, std::uint32_t first,
-                        std::uint32_t second) {
-    for (std::int32_t i = 0; i < n; ++i) {
-        p = WriteByteSegment(p, text[i], first, second);
-    }
-    return p;
-}
-
-void FillTagWords(TagWords& words, std::int32_t count, std::uint32_t firstBase,
-                  std::uint32_t secondBase) {
-    for (std::int32_t i = 0; i < count; ++i) {
-        words.first[i] = firstBase;
-        words.second[i] = secondBase;
-    }
-}
-
-template <typename Real>
-char* WriteFadedByteSegments(char* p, const char* text, std::int32_t m,
-                             const Channel<Real> (&channels)[3]) {
-    for (std::int32_t k = 1; k <= m; ++k) {
-        std::uint32_t first = kFirstBase;
-        std::uint32_t second = kSecondBase;
-        for (std::size_t c = 0; c < 3; ++c) {
-            const auto value = static_cast<std::uint8_t>(channels[c].At(k));
-            first |= kDigitBits[c].first[value];
-            second |= kDigitBits[c].second[value];
-        }
-        p = WriteByteSegment(p, text[k - 1], first, second);
-    }
-    return p;
-}
-
-template <typename Real>
-void AddComponentBatch(const Channel<Real>& channel, std::size_t c, std::int32_t k0, std::int32_t n,
-                       TagWords& words) {
-    for (std::int32_t i = 0; i < n; ++i) {
-        const auto value = static_cast<std::uint8_t>(channel.At(k0 + i));
-        words.first[i] |= kDigitBits[c].first[value];
-        words.second[i] |= kDigitBits[c].second[value];
-    }
-}
-
-#endif
-
-template char* WriteFadedByteSegments<float>(char*, const char*, std::int32_t,
-                                             const Channel<float> (&)[3]);
-template char* WriteFadedByteSegments<double>(char*, const char*, std::int32_t,
-                                              const Channel<double> (&)[3]);
-template void AddComponentBatch<float>(const Channel<float>&, std::size_t, std::int32_t,
-                                       std::int32_t, TagWords&);
-template void AddComponentBatch<double>(const Channel<double>&, std::size_t, std::int32_t,
-                                        std::int32_t, TagWords&);
+template char* WriteByteSegments<float>(char*, const char*, std::int32_t,
+                                        const Channel<float> (&)[3]);
+template char* WriteByteSegments<double>(char*, const char*, std::int32_t,
+                                         const Channel<double> (&)[3]);
 
 }  // namespace fade
+
+#endif

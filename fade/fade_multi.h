@@ -31,6 +31,16 @@ std::string FadeColors(std::int16_t count, std::span<const ColorValue> colors,
                        std::string_view text, std::int16_t wavy, platform::EventLoop& events,
                        platform::MessageBoxService& messages);
 
+// The four-color fade of the chat box: the text dealt into three pieces, a
+// remainder going to the first pieces.
+std::string FadeFourColors(ColorValue color1, ColorValue color2, ColorValue color3,
+                           ColorValue color4, std::string_view text, std::int16_t wavy,
+                           platform::EventLoop& events);
+
+std::string FadeFourColorsByRgb(Components color1, Components color2, Components color3,
+                                Components color4, std::string_view text, std::int16_t wavy,
+                                platform::EventLoop& events);
+
 std::string FadeFiveColors(ColorValue color1, ColorValue color2, ColorValue color3,
                            ColorValue color4, ColorValue color5, std::string_view text,
                            std::int16_t wavy, platform::EventLoop& events);

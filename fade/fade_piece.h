@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "fade/color_codes.h"
-#include "fade/fade_channel.h"
 
 namespace fade {
 
@@ -38,31 +37,5 @@ std::string FadePiece(std::string_view piece, Components start, Components end, 
 template <typename Real>
 void AppendFadePiece(std::string& out, std::string_view piece, std::size_t charCount,
                      Components start, Components end, std::int16_t wavy, WavyCounter& counter);
-
-// Whether every component of both colors lies in 0..255, so that every color
-// tag of a fade between them has six digits.
-constexpr bool AllBytes(Components a, Components b) {
-    return IsByte(a.red) && IsByte(a.green) && IsByte(a.blue) && IsByte(b.red) && IsByte(b.green) &&
-           IsByte(b.blue);
-}
-
-// The size of FadePiece's result for `charCount` characters in `pieceBytes`
-// bytes between two colors whose components all lie in 0..255, the wavy
-// counter standing where it stands before the piece.
-std::size_t SixDigitFadeSize(std::size_t charCount, std::size_t pieceBytes, std::int16_t wavy,
-                             WavyCounter counter);
-
-// FadePiece written at p, between two colors whose components all lie in
-// 0..255, into a buffer that has room for it. Returns the end of the piece;
-// no byte past it is written.
-template <typename Real>
-char* WriteFadePiece(char* p, std::string_view piece, std::size_t charCount, Components start,
-                     Components end, std::int16_t wavy, WavyCounter& counter);
-
-// WriteFadePiece for a piece of m characters (at least one) whose components
-// run along `channels`.
-template <typename Real>
-char* WriteFadePiece(char* p, std::string_view piece, std::int32_t m,
-                     const Channel<Real> (&channels)[3], std::int16_t wavy, WavyCounter& counter);
 
 }  // namespace fade

@@ -22,11 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rowByRow = effects::ReplaceIgnoringCase(rowByRow, row.find, row.replacement);
     }
     Require(effects::ConvertToSlang(text) == rowByRow);
-    // One converter for every input, as for the lines of a run, with windows
-    // that have to grow often.
-    static effects::SlangConverter shortReach(7);
+    // One converter for every input, as for the lines of a run, whose
+    // buffers hold what the input before left there.
+    static effects::SlangConverter converter;
     std::string slang;
-    shortReach.Append(slang, text);
+    converter.Append(slang, text);
     Require(slang == rowByRow);
     const std::string flipped = effects::FlipWordLetters(text);
     Require(text.empty() ? flipped.empty() : flipped.ends_with(' '));

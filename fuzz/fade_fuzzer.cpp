@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/utf8.h"
-#include "fade/fade_four.h"
 #include "fade/fade_multi.h"
 #include "fade/fade_piece.h"
 #include "fade/fade_three.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <cstddef>
 
 namespace platform {
 
@@ -14,13 +13,6 @@ class EventLoop {
     // One pass over the event queue: handles every event that is waiting,
     // then returns without waiting for more.
     virtual void ProcessPendingEvents() = 0;
-
-    // `passes` passes over the event queue, one after another.
-    virtual void ProcessPendingEventsRepeatedly(std::size_t passes) {
-        for (std::size_t pass = 0; pass < passes; ++pass) {
-            ProcessPendingEvents();
-        }
-    }
 
     // Blocks until an event is waiting or the timeout has passed, without
     // handling the event, so a wait costs no processor time.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <cstddef>
 #include <thread>
 
 #include "platform/event_loop.h"
@@ -14,7 +13,6 @@ namespace platform {
 class NoEvents : public EventLoop {
   public:
     void ProcessPendingEvents() override {}
-    void ProcessPendingEventsRepeatedly(std::size_t) override {}
     void WaitForEvent(std::chrono::milliseconds timeout) override {
         std::this_thread::sleep_for(timeout);
     }

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -149,56 +147,6 @@ void ActOnTag(std::string_view tag, TagTarget& target, std::string& lowered) {
     }
 }
 
-// The first ">" from `from` on, or npos. Tags are short, so the first
-// words are looked at here, eight bytes at a time, and a longer tag is left
-// to memchr.
-std::size_t FindClose(std::string_view text, std::size_t from) {
-    static_assert(std::endian::native == std::endian::little);
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighs = 0x8080808080808080;
-    std::size_t at = from;
-    for (; at + 8 <= text.size() && at < from + 32; at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, 8);
-        // A byte of ">" becomes zero; the lowest byte flagged is the first
-        // zero (a borrow only flags bytes above one).
-        const std::uint64_t v = word ^ (kOnes * '>');
-        const std::uint64_t zeros = (v - kOnes) & ~v & kHighs;
-        if (zeros != 0) {
-            return at + static_cast<std::size_t>(std::countr_zero(zeros)) / 8;
-        }
-    }
-    return text.find('>', at);
-}
-
-constexpr std::size_t kFadedColorTagSize = 20;
-
-// Whether a color tag as the fades write it, "<Font Color=#RRGGBB>", starts
-// at `pos`: its first ">" is then its last byte. Read as three words.
-bool FadedColorTagAt(std::string_view text, std::size_t pos) {
-    static constexpr char kOpen[] = "<Font Color=";
-    if (text.size() - pos < kFadedColorTagSize) {
-        return false;
-    }
-    std::uint64_t name = 0;
-    std::uint64_t nameWanted = 0;
-    std::uint32_t rest = 0;
-    std::uint32_t restWanted = 0;
-    std::uint64_t digits = 0;  // "#RRGGBB>"
-    std::memcpy(&name, text.data() + pos, 8);
-    std::memcpy(&nameWanted, kOpen, 8);
-    std::memcpy(&rest, text.data() + pos + 8, 4);
-    std::memcpy(&restWanted, kOpen + 8, 4);
-    std::memcpy(&digits, text.data() + pos + 12, 8);
-    // A byte of ">" becomes zero, and only a zero byte keeps its top bit
-    // clear in ((v & 7F) + 7F) | v: the last byte, and no other, is ">".
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    const std::uint64_t v = digits ^ (kOnes * '>');
-    const std::uint64_t closes = ~(((v & kOnes * 0x7F) + kOnes * 0x7F) | v) & kOnes * 0x80;
-    return name == nameWanted && rest == restWanted && (digits & 0xFF) == '#' &&
-           closes == std::uint64_t{0x80} << 56;
-}
-
 }  // namespace
 
 void WalkFadedText(std::string_view text, TagTarget& target, LineBreaks lineBreaks) {
@@ -209,7 +157,7 @@ void WalkFadedText(std::string_view text, TagTarget& target, LineBreaks lineBrea
     while (pos < text.size()) {
         if (text[pos] == '<' && closeLeft) {
             // ">" is one byte in UTF-8 and never part of another character.
-            const std::size_t close = FindClose(text, pos + 1);
+            const std::size_t close = text.find('>', pos + 1);
             closeLeft = close != std::string_view::npos;
             if (closeLeft) {
                 ActOnTag(text.substr(pos + 1, close - pos - 1), target, lowered);
@@ -229,48 +177,29 @@ void WalkFadedText(std::string_view text, TagTarget& target, LineBreaks lineBrea
 }
 
 void AppendShownText(std::string& out, std::string_view text) {
-    // Gathered in a buffer of its own, so that `out` grows only by what is
-    // shown, a small part of faded text.
-    std::array<char, 4096> shown;
-    std::size_t filled = 0;
-    const auto show = [&](char c) {
-        if (filled == shown.size()) {
-            out.append(shown.data(), filled);
-            filled = 0;
+    class Shown final : public TagTarget {
+      public:
+        explicit Shown(std::string& out) : out_(out) {}
+        void Character(std::string_view character) override {
+            out_.append(breaks_, '\n');
+            breaks_ = 0;
+            out_ += character;
         }
-        shown[filled++] = c;
+        void LineBreak() override { ++breaks_; }
+        void Bold(bool) override {}
+        void Italic(bool) override {}
+        void Underline(bool) override {}
+        void Strikethru(bool) override {}
+        void Shift(std::int16_t) override {}
+        void Color(std::int32_t) override {}
+        void Face(std::string_view) override {}
+
+      private:
+        std::string& out_;
+        std::size_t breaks_ = 0;  // since the last character shown
     };
-    std::size_t breaks = 0;  // since the last character shown
-    bool closeLeft = true;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const char c = text[pos];
-        if (c == '<' && closeLeft) {
-            // Faded text is mostly color tags as the fades write them.
-            if (FadedColorTagAt(text, pos)) {
-                pos += kFadedColorTagSize;
-                continue;
-            }
-            const std::size_t close = FindClose(text, pos + 1);
-            closeLeft = close != std::string_view::npos;
-            if (closeLeft) {
-                pos = close + 1;
-                continue;
-            }
-        } else if (c == '+' && text.substr(pos).starts_with(kLineBreakMarker)) {
-            ++breaks;
-            pos += kLineBreakMarker.size();
-            continue;
-        }
-        // A character's bytes are shown as they are, one after another; none
-        // of its bytes after the first is "<" or "+".
-        for (; breaks > 0; --breaks) {
-            show('\n');
-        }
-        show(c);
-        ++pos;
-    }
-    out.append(shown.data(), filled);
+    Shown shown(out);
+    WalkFadedText(text, shown, LineBreaks::kMarker);
 }
 
 }  // namespace preview

@@ -43,8 +43,7 @@ void WalkFadedText(std::string_view text, TagTarget& target, LineBreaks lineBrea
 
 // The characters that WalkFadedText shows with line breaks at the marker,
 // appended to `out` byte for byte, with a line feed for every line break
-// that a shown character follows: the walk for a reader that wants nothing
-// but the characters, without a call for each.
+// that a shown character follows.
 void AppendShownText(std::string& out, std::string_view text);
 
 }  // namespace preview

@@ -3,14 +3,11 @@
 # build-win64/ and build-win32/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+source scripts/trees.sh
 
-cmake -S . -B build -DFADER_WERROR=ON >/dev/null
-cmake --build build -j"$jobs"
-
-for target in x86_64:win64 i686:win32; do
-    IFS=: read -r arch name <<<"$target"
-    cmake -S . -B "build-$name" -DFADER_WERROR=ON -DFADER_BUILD_BENCH=OFF \
-        -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-"$arch".cmake >/dev/null
-    cmake --build "build-$name" -j"$jobs"
+for tree in native win64 win32; do
+    configure_tree "$tree" >/dev/null
 done
+cmake --build build -j"$(nproc)"
+cmake --build build-win64 -j"$(nproc)"
+cmake --build build-win32 -j"$(nproc)"

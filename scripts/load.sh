@@ -1,8 +1,8 @@
 #!/bin/bash
 # Ten thousand lines typed at full speed into the stand-in client while START
 # and STOP switch fading every 500 lines and Fader is killed and started
-# again once (the CTest label "load", about ten minutes under wine64, so the
-# test command leaves it out). Builds the Windows tree first, then prints
+# again once (the CTest label "load", which the test command leaves out, as
+# it takes minutes). Builds the Windows tree first, then prints
 # every block's outcome and Fader's handles, windows and memory.
 #
 #   scripts/load.sh            # the x86_64 build under wine64
@@ -12,15 +12,14 @@
 # 500), for a shorter run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/trees.sh
 tree=${1:-win64}
 case "$tree" in
-    win64) arch=x86_64; run=() ;;
-    win32) arch=i686
-           run=(env FADER_WINEPREFIX="$PWD/build-win32/wineprefix" cmake/i386-emulation.sh) ;;
+    win64) run=() ;;
+    win32) run=(env FADER_WINEPREFIX="$PWD/build-win32/wineprefix" cmake/i386-emulation.sh) ;;
     *) echo "usage: scripts/load.sh [win64|win32]" >&2; exit 2 ;;
 esac
-cmake -S . -B "build-$tree" -DFADER_WERROR=ON -DFADER_BUILD_BENCH=OFF \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-"$arch".cmake >/dev/null
+configure_tree "$tree" >/dev/null
 cmake --build "build-$tree" -j"$(nproc)" --target e2e_load_tests
 rm -f "build-$tree/tests/e2e/load.txt"
 status=0

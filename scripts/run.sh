@@ -10,6 +10,7 @@
 # of its output and where its log is, and the script exits with its status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/trees.sh
 trap 'echo "run.sh: \"$BASH_COMMAND\" failed (line $LINENO)" >&2' ERR
 
 logs=$PWD/build/run-logs
@@ -33,7 +34,7 @@ step() {
 
 bash scripts/setup.sh
 mkdir -p "$logs"
-step "configuring the Linux build" "$logs/cmake-linux.log" cmake -S . -B build
+step "configuring the Linux build" "$logs/cmake-linux.log" configure_tree native
 step "building fader" "$logs/build-linux.log" cmake --build build -j"$(nproc)" --target fader
 ./build/app/fader fade --colors '#000000,#000080,#0000C0,#0000FF' "Tidewell Fader by Quill"
 
@@ -45,9 +46,7 @@ step "photographing the web page" "$logs/web-screenshot.log" \
     --hide-scrollbars --virtual-time-budget=5000 --window-size=900,960 \
     --screenshot="$PWD/build-web/fader-web.png" "file://$PWD/build-web/page/index.html"
 
-step "configuring the 64-bit Windows build" "$logs/cmake-win64.log" \
-    cmake -S . -B build-win64 -DFADER_BUILD_BENCH=OFF \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake
+step "configuring the 64-bit Windows build" "$logs/cmake-win64.log" configure_tree win64
 step "building the 64-bit fader.exe, standin.exe and fader-demo.exe" "$logs/build-win64.log" \
     cmake --build build-win64 -j"$(nproc)" --target fader_app standin fader_demo
 
@@ -135,19 +134,11 @@ echo "The web page: build-web/page/index.html; its screenshot: $PWD/build-web/fa
 
 # The build the 32-bit chat client needs: the same session with the i686
 # programs, under emulation; where that cannot be set up, it is skipped.
-if probe=$(cmake/i386-emulation.sh /usr/lib/wine/wine --version 2>&1); then
-    step "configuring the 32-bit Windows build" "$logs/cmake-win32.log" \
-        cmake -S . -B build-win32 -DFADER_BUILD_BENCH=OFF \
-        -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake
+if i386_runs "the session with the 32-bit build"; then
+    step "configuring the 32-bit Windows build" "$logs/cmake-win32.log" configure_tree win32
     step "building the 32-bit fader.exe, standin.exe and fader-demo.exe" \
         "$logs/build-win32.log" \
         cmake --build build-win32 -j"$(nproc)" --target fader_app standin fader_demo
     play_session win32 cmake/i386-emulation.sh
     report_session win32 32-bit win64
-elif [ $? -eq 77 ]; then
-    echo
-    echo "SKIPPED: the session with the 32-bit build. $probe"
-else
-    echo "run.sh: the 32-bit Wine loader does not run under emulation: $probe" >&2
-    exit 1
 fi

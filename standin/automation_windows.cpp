@@ -183,22 +183,26 @@ void AutomationWindows::OpenLater(std::function<void()> open) {
 }
 
 void AutomationWindows::Answer(AfterSend after, WindowHandle sentFrom) {
-    const ClientAnswer answer = AnswerTo(after);
-    if (answer == ClientAnswer{}) {
+    const std::span<const AnswerStep> steps = AnswerTo(after);
+    if (steps.empty()) {
         return;
     }
-    Later([this, answer, sentFrom] {
-        if (answer.closeSentWindow) {
-            desktop_.DestroyWindow(sentFrom);
-        }
-        if (answer.messageBox) {
-            ShowMessageBox();
-        }
-        if (answer.errorWindow) {
-            ShowErrorWindow();
-        }
-        if (answer.modal) {
-            ShowModal();
+    Later([this, steps, sentFrom] {
+        for (const AnswerStep step : steps) {
+            switch (step) {
+                case AnswerStep::kCloseSentWindow:
+                    desktop_.DestroyWindow(sentFrom);
+                    break;
+                case AnswerStep::kMessageBox:
+                    ShowMessageBox();
+                    break;
+                case AnswerStep::kErrorWindow:
+                    ShowErrorWindow();
+                    break;
+                case AnswerStep::kModal:
+                    ShowModal();
+                    break;
+            }
         }
     });
 }

@@ -97,20 +97,26 @@ std::span<const DocumentChild> ModalChildren() {
     return kChildren;
 }
 
-ClientAnswer AnswerTo(AfterSend after) {
+std::span<const AnswerStep> AnswerTo(AfterSend after) {
+    using enum AnswerStep;
+    static constexpr AnswerStep kClose[] = {kCloseSentWindow};
+    static constexpr AnswerStep kBox[] = {kMessageBox};
+    static constexpr AnswerStep kError[] = {kErrorWindow};
+    static constexpr AnswerStep kModalOnly[] = {kModal};
+    static constexpr AnswerStep kErrorThenModal[] = {kErrorWindow, kModal};
     switch (after) {
         case AfterSend::kNothing:
             break;
         case AfterSend::kCloseWindow:
-            return {.closeSentWindow = true};
+            return kClose;
         case AfterSend::kMessageBox:
-            return {.messageBox = true};
+            return kBox;
         case AfterSend::kErrorWindow:
-            return {.errorWindow = true};
+            return kError;
         case AfterSend::kModal:
-            return {.modal = true};
+            return kModalOnly;
         case AfterSend::kErrorAndModal:
-            return {.errorWindow = true, .modal = true};
+            return kErrorThenModal;
     }
     return {};
 }

@@ -103,16 +103,16 @@ enum class AfterSend {
     kErrorAndModal,  // both of the last two
 };
 
-// The windows the client shows once a send button has been pressed, all at
-// once, in this order.
-struct ClientAnswer {
-    bool closeSentWindow = false;
-    bool messageBox = false;
-    bool errorWindow = false;
-    bool modal = false;
-    bool operator==(const ClientAnswer&) const = default;
+// One thing the client does once a send button has been pressed.
+enum class AnswerStep {
+    kCloseSentWindow,
+    kMessageBox,
+    kErrorWindow,
+    kModal,
 };
-ClientAnswer AnswerTo(AfterSend after);
+// What the client does once a send button has been pressed, all at once, in
+// this order.
+std::span<const AnswerStep> AnswerTo(AfterSend after);
 
 // The place in the layout of its first window of the part, or of its first
 // button; layout.size() when it has none.

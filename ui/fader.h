@@ -31,6 +31,8 @@ struct FaderPlatform {
 class Fader {
   public:
     static constexpr const char* kCaption = "Tidewell Fader By Quill";
+    // The window class the desktop knows the window by.
+    static constexpr const char* kWindowClass = "TidewellFader";
     // Place and inner size of the window, in twips from the top left of the screen.
     static constexpr Bounds kWindowBounds{3855, 3885, 3285, 1695};
 

@@ -196,7 +196,7 @@ Session::~Session() {
 
 void Session::StartFader() {
     faderProgram_ = std::make_unique<Program>("\"" + paths_.fader + "\"");
-    fader_ = WaitForWindow(*faderProgram_, kFaderClass, kFaderCaption, kPatience);
+    fader_ = WaitForWindow(*faderProgram_, ui::Fader::kWindowClass, ui::Fader::kCaption, kPatience);
 }
 
 bool Session::CloseFader() {

@@ -18,6 +18,7 @@
 #include "platform/win32/scoped_handle.h"
 #include "platform/win32/window_manager.h"
 #include "platform/win32/windows_api.h"
+#include "ui/fader.h"
 
 namespace demo {
 
@@ -68,8 +69,6 @@ class Session {
         std::string standin;
     };
 
-    static constexpr const char* kFaderClass = "TidewellFader";
-    static constexpr const char* kFaderCaption = "Tidewell Fader By Quill";
     static constexpr auto kPatience = 15s;
 
     explicit Session(Paths paths);

@@ -12,7 +12,6 @@ namespace app::win32 {
 
 namespace {
 
-constexpr const char* kWindowClass = "TidewellFader";
 constexpr const char* kControlClass = "TidewellFaderControl";
 // A fixed tool window with a close box only, kept out of the taskbar.
 constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
@@ -28,7 +27,7 @@ void RegisterClasses(HINSTANCE instance, WNDPROC window, WNDPROC control) {
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(kProgramIcon));
-    windowClass.lpszClassName = kWindowClass;
+    windowClass.lpszClassName = ui::Fader::kWindowClass;
     RegisterClassExA(&windowClass);
     windowClass.lpfnWndProc = control;
     windowClass.hIcon = nullptr;
@@ -66,7 +65,7 @@ FaderWindow::FaderWindow() {
     const int innerHeight = inner.bottom;
     RECT outer = inner;
     AdjustWindowRectEx(&outer, kStyle, FALSE, kExtendedStyle);
-    window_ = CreateWindowExA(kExtendedStyle, kWindowClass, ui::Fader::kCaption, kStyle,
+    window_ = CreateWindowExA(kExtendedStyle, ui::Fader::kWindowClass, ui::Fader::kCaption, kStyle,
                               corner.left, corner.top, outer.right - outer.left,
                               outer.bottom - outer.top, nullptr, nullptr, instance, this);
 

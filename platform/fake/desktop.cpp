@@ -241,8 +241,9 @@ bool Desktop::Post(WindowHandle window, std::uint32_t message, std::uintptr_t wP
                    std::intptr_t lParam) {
     log_.push_back({window, message, wParam, lParam, {}, true});
     if (window == 0) {
-        // A message posted to no window goes to the thread's own queue, where
-        // no window takes it.
+        // A message posted to no window goes to the thread's own queue: a
+        // pass takes it, and no window gets it.
+        events_.Post([] {});
         return true;
     }
     if (!Exists(window)) {

@@ -32,8 +32,8 @@ namespace {
 
 // Every ANSI code page keeps the ASCII characters as they are, so a text of
 // those alone (class names, a line typed in English) needs no trip through
-// UTF-16 on its way into or out of a message: on every Enter while fading
-// the searches and the read convert a dozen texts.
+// UTF-16 on its way into or out of a message; every Enter while fading
+// passes such texts through the searches and the read.
 std::string FromWindowBytes(std::string_view bytes) {
     return core::IsAscii(bytes) ? std::string(bytes) : FromSystemCodePage(bytes);
 }

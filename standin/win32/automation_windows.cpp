@@ -105,26 +105,31 @@ void AutomationWindows::Sent(std::span<const DocumentChild> layout, const PartsW
 }
 
 void AutomationWindows::Answer(AfterSend after, HWND sentFrom) {
-    const ClientAnswer answer = AnswerTo(after);
-    if (answer == ClientAnswer{}) {
+    const std::span<const AnswerStep> steps = AnswerTo(after);
+    if (steps.empty()) {
         return;
     }
-    Later([this, answer, sentFrom] {
-        if (answer.closeSentWindow) {
-            client_.CloseDocument(sentFrom);
-        }
-        if (answer.messageBox) {
-            // The system's own message box, modal: the client waits in it
-            // until someone closes it.
-            const std::string text = platform::win32::ToSystemCodePage(kMessageBoxText);
-            const std::string title = platform::win32::ToSystemCodePage(kMessageBoxTitle);
-            MessageBoxA(client_.window(), text.c_str(), title.c_str(), MB_OK);
-        }
-        if (answer.errorWindow) {
-            OpenErrorWindow();
-        }
-        if (answer.modal) {
-            ShowModal();
+    Later([this, steps, sentFrom] {
+        for (const AnswerStep step : steps) {
+            switch (step) {
+                case AnswerStep::kCloseSentWindow:
+                    client_.CloseDocument(sentFrom);
+                    break;
+                case AnswerStep::kMessageBox: {
+                    // The system's own message box, modal: the client waits
+                    // in it until someone closes it.
+                    const std::string text = platform::win32::ToSystemCodePage(kMessageBoxText);
+                    const std::string title = platform::win32::ToSystemCodePage(kMessageBoxTitle);
+                    MessageBoxA(client_.window(), text.c_str(), title.c_str(), MB_OK);
+                    break;
+                }
+                case AnswerStep::kErrorWindow:
+                    OpenErrorWindow();
+                    break;
+                case AnswerStep::kModal:
+                    ShowModal();
+                    break;
+            }
         }
     });
 }

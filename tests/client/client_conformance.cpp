@@ -233,6 +233,7 @@ TEST_P(ClientConformance, FindChildByTitleTakesTheFirstTitleThatBeginsWithTheTex
     for (const auto& c : cases) {
         EXPECT_EQ(FindChildByTitle(services(), area, c.wanted), c.found) << c.wanted;
     }
+    EXPECT_EQ(FindChildByTitle(services(), 0, "Buddy"), 0u);
     EXPECT_EQ(GetCaption(services(), windows[4]), "Welcome, Zoë!");
 }
 

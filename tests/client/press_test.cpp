@@ -1,7 +1,10 @@
 #include "client/press.h"
 
+#include <chrono>
 #include <vector>
 
+#include "client/mail.h"
+#include "client/window_commands.h"
 #include "tests/client/client_test_fixture.h"
 
 namespace client {
@@ -45,10 +48,29 @@ TEST_F(PressTest, PostedPressArrivesOnTheNextPassOfTheEventLoop) {
 TEST_F(PressTest, PressingNoWindowHasNoEffect) {
     ClickWindow(services, 0);
     PressWindow(services, 0);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(desktop.log().size(), 4u);
+}
+
+// As PostMessage(NULL) does, a press posted to no window lands in the
+// caller's own queue: a wait for an event ends at once, and no window gets
+// the press.
+TEST_F(PressTest, APressPostedToNoWindowLandsInTheCallersQueue) {
     PostPressWindow(services, 0);
+    const auto before = clock.Now();
+    events.WaitForEvent(std::chrono::seconds(1));
+    EXPECT_EQ(clock.Now(), before);
     events.ProcessPendingEvents();
     EXPECT_TRUE(seen.empty());
-    EXPECT_EQ(desktop.log().size(), 6u);
+}
+
+// So every caller that posts a press finds its window first.
+TEST_F(PressTest, NoCallerPostsToNoWindow) {
+    PressToolbarIcon7(services);
+    EXPECT_FALSE(FillMail(services, "Bob", "Hello", "A line"));
+    for (const platform::fake::LoggedMessage& logged : desktop.log()) {
+        EXPECT_FALSE(logged.posted && logged.window == 0) << logged.id;
+    }
 }
 
 }  // namespace

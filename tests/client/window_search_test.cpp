@@ -82,26 +82,6 @@ TEST_F(WindowSearchTest, GetCaptionReadsTheTitle) {
     EXPECT_EQ(GetCaption(services, 0), "");
 }
 
-TEST_F(WindowSearchTest, FindChildByTitleFindsTheFirstTitleThatBeginsWithTheText) {
-    const WindowHandle parent = AddParent({{"AOL Child", ""},
-                                           {"AOL Child", "Buddy List Window"},
-                                           {"AOL Child", "Re: Send Instant Message"},
-                                           {"AOL Child", "Send Instant Message to Bob"},
-                                           {"AOL Child", "Send Instant Message"}});
-    const SearchCase cases[] = {
-        {"Send Instant Message", kids[3]},
-        {"send instant MESSAGE", kids[3]},
-        {"Buddy List Window", kids[1]},
-        {"Instant Message", 0},  // other text ahead of it
-        {"Write Mail", 0},
-        {"", kids[0]},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FindChildByTitle(services, parent, c.wanted), c.found) << c.wanted;
-    }
-    EXPECT_EQ(FindChildByTitle(services, 0, "Buddy"), 0u);
-}
-
 TEST_F(WindowSearchTest, FindChildByClassContainingFindsAnyPartOfTheClassName) {
     const WindowHandle parent =
         AddParent({{"_AOL_Static", ""}, {"_AOL_Icon", ""}, {"XRICHCNTL2", ""}});

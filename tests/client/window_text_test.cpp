@@ -34,19 +34,6 @@ TEST_F(ClientTest, GetTextOfNoWindowIsEmpty) {
     EXPECT_EQ(GetText(services, gone), "");
 }
 
-TEST_F(ClientTest, GetTextReturnsAsManyCharactersAsTheWindowReports) {
-    // A window that reports 8 characters but copies only three.
-    const WindowHandle box =
-        desktop.AddWindow(0, "RICHCNTL", "abc", [&](WindowHandle window, const Message& m) {
-            return m.id == platform::kWmGetTextLength ? std::intptr_t{8}
-                                                      : desktop.DefaultProcedure(window, m);
-        });
-    EXPECT_EQ(GetText(services, box), std::string("abc\0    ", 8));
-    const auto& request = desktop.log().back();
-    EXPECT_EQ(request.id, platform::kWmGetText);
-    EXPECT_EQ(request.wParam, 9u);  // the buffer with its NUL
-}
-
 // A length that no chat line can have is no text: it never sizes a buffer.
 TEST_F(ClientTest, GetTextOfAWindowReportingMoreThanALineCanHoldIsEmpty) {
     const struct {

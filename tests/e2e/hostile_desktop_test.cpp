@@ -171,7 +171,7 @@ TEST(FaderBlockTakenFirst, TheFaderRefusesToStartAndSaysWhy) {
         },
         Session::kPatience));
     EXPECT_NE(shown.find("Another program holds the name"), std::string::npos) << shown;
-    EXPECT_EQ(WindowTextOfProcess(fader.id(), Session::kFaderClass), "");
+    EXPECT_EQ(WindowTextOfProcess(fader.id(), ui::Fader::kWindowClass), "");
     EXPECT_EQ(planted->sink, 0) << "the fader took the planted block for its own";
 }
 

@@ -56,50 +56,36 @@ std::string ChatLine(std::mt19937& random) {
 
 TEST(ConvertToSlang, GivesWhatTheRowsOneAfterAnotherGive) {
     std::mt19937 random(21);
-    // Converters that keep what they learn from line to line; windows that
-    // reach only just past their occurrences have to grow often; blocks of
-    // 16 bytes as well as the widest the processor has.
+    // A converter that keeps its buffers from line to line.
     SlangConverter converter;
-    SlangConverter shortReach(7);
-    SlangConverter shorterGrowth(9);
-    SlangConverter narrow(16, false);
     for (int i = 0; i < 4000; ++i) {
         const std::string line = i % 2 == 0 ? RandomLine(random) : ChatLine(random);
         const std::string expected = RowByRow(line);
         ASSERT_EQ(ConvertToSlang(line), expected) << line;
-        for (SlangConverter* c : {&converter, &shortReach, &shorterGrowth, &narrow}) {
-            std::string out = "kept ";
-            c->Append(out, line);
-            ASSERT_EQ(out, "kept " + expected) << line;
-        }
+        std::string out = "kept ";
+        converter.Append(out, line);
+        ASSERT_EQ(out, "kept " + expected) << line;
     }
 }
 
-TEST(ConvertToSlang, GivesTheSameAtEveryLengthAcrossTheBlocks) {
-    // Every cut of a line puts its runs, its rows and its last byte at
-    // another place in the blocks the text is looked at in (16 or 32
-    // positions, and the bytes after its end): words cut short, rows that
-    // end the text, "l" as its last byte.
+TEST(ConvertToSlang, GivesTheSameAtEveryLength) {
+    // Every cut of a line: words cut short, rows that end the text, "l" as
+    // its last byte.
     const std::string line =
         "hey you, are YOU leet? lol haxxorsthathave fishfear roflmao l Hello "
         "thisthatwithwork hackershacks meey am-do yo lamer elite L";
-    SlangConverter wide;
-    SlangConverter narrow(16, false);
+    SlangConverter converter;
     for (std::size_t size = 0; size <= line.size(); ++size) {
         const std::string text = line.substr(0, size);
-        const std::string expected = RowByRow(text);
-        for (SlangConverter* c : {&wide, &narrow}) {
-            std::string out;
-            c->Append(out, text);
-            ASSERT_EQ(out, expected) << text;
-        }
+        std::string out;
+        converter.Append(out, text);
+        ASSERT_EQ(out, RowByRow(text)) << text;
     }
 }
 
 TEST(ConvertToSlang, KeepsApartWordsThatDifferInOneLetter) {
-    // The slang of short words is kept by their bytes: a word that differs
-    // from one met before in a single letter or its case, wherever it is,
-    // has slang of its own.
+    // A word that differs from one met before in a single letter or its
+    // case, wherever it is, has slang of its own.
     const std::string base = "meheymeheymeheymeheyme";
     SlangConverter converter;
     for (std::size_t size = 2; size <= base.size(); ++size) {
@@ -119,9 +105,9 @@ TEST(ConvertToSlang, KeepsApartWordsThatDifferInOneLetter) {
 }
 
 TEST(ConvertToSlang, FollowsReplacementsIntoLaterRowsAcrossALongRun) {
-    // Runs far longer than a window, where what one row makes another finds.
-    // "meey" becomes "mehey", then "mesup": the last row reaches past the
-    // first one's occurrence, and a window of reach 7 has to grow for it.
+    // Long runs, where what one row makes another finds. "meey" becomes
+    // "mehey", then "mesup": the last row reaches past the first one's
+    // occurrence.
     const std::string unit = "xxxxxxxxxxmeeyxxxxxxxxxxthatxxxxxxxxxxhACKERxxxxxxxxxxlamerxxxxxxxxx";
     std::string line;
     for (int i = 0; i < 40; ++i) {
@@ -131,9 +117,6 @@ TEST(ConvertToSlang, FollowsReplacementsIntoLaterRowsAcrossALongRun) {
     EXPECT_NE(expected.find("mesup"), std::string::npos);
     EXPECT_NE(expected.find("dax"), std::string::npos);
     EXPECT_EQ(ConvertToSlang(line), expected);
-    std::string shortReach;
-    SlangConverter(7).Append(shortReach, line);
-    EXPECT_EQ(shortReach, expected);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "fade/fade_four.h"
 #include "fade/fade_multi.h"
 #include "fade/fade_piece.h"
 #include "fade/fade_three.h"

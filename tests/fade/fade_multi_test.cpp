@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "fade/fade_four.h"
 #include "fade/fade_piece.h"
 #include "fade/fade_three.h"
 #include "fade/fade_two.h"
@@ -49,12 +48,16 @@ TEST_F(FadeColorsTest, OneColorIsOneTagWithoutWavy) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
-// The worked examples of the general fade are in fade_examples.h.
-TEST_F(FadeColorsTest, FiveColorsEqualTheGeneralFade) {
-    for (const char* text : {"a", "abcdefgh", "Tidewell Fader by Quill"}) {
-        EXPECT_EQ(FadeFiveColors(kBlack, kRed, kGreen, kBlue, kWhite, text, kWavyOn, events),
-                  Fade(5, {kBlack, kRed, kGreen, kBlue, kWhite}, text, kWavyOn));
-    }
+// The worked examples of the general fade are in fade_examples.h. With one
+// character to a piece, each character carries the color its piece ends on,
+// so a wrapper that lost or swapped a color shows.
+TEST_F(FadeColorsTest, FourAndFiveColorsFadeThroughTheirColorsInOrder) {
+    const std::string four = "<Font Color=#FF0000>a<Font Color=#00FF00>b<Font Color=#0000FF>c";
+    EXPECT_EQ(FadeFourColors(kBlack, kRed, kGreen, kBlue, "abc", kWavyOff, events), four);
+    EXPECT_EQ(Fade(4, {kBlack, kRed, kGreen, kBlue}, "abc"), four);
+    const std::string five = four + "<Font Color=#FFFFFF>d";
+    EXPECT_EQ(FadeFiveColors(kBlack, kRed, kGreen, kBlue, kWhite, "abcd", kWavyOff, events), five);
+    EXPECT_EQ(Fade(5, {kBlack, kRed, kGreen, kBlue, kWhite}, "abcd"), five);
 }
 
 TEST_F(FadeColorsTest, EmptyTextGivesNothing) {
@@ -82,15 +85,6 @@ TEST_F(FadeColorsTest, TenColorsGiveOneCharacterPerPieceOverNine) {
               "<Font Color=#080000>x<Font Color=#100000>x<Font Color=#180000>x<Font "
               "Color=#200000>x");
     EXPECT_EQ(eleven.substr(4 * 21, 21), "<Font Color=#300000>x");
-}
-
-TEST_F(FadeColorsTest, FourColorsEqualTheFourColorFade) {
-    for (const char* text : {"", "a", "hello", "Tidewell Fader by Quill", "0123456789!"}) {
-        for (std::int16_t wavy : {kWavyOff, kWavyOn}) {
-            EXPECT_EQ(Fade(4, {kBlack, kRed, kGreen, kBlue}, text, wavy),
-                      FadeFourColors(kBlack, kRed, kGreen, kBlue, text, wavy, events));
-        }
-    }
 }
 
 TEST_F(FadeColorsTest, DiffersFromTheTwoAndThreeColorFadesWhereTheirDefinitionsDo) {

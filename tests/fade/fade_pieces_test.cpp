@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fade/deal.h"
-#include "fade/fade_four.h"
+#include "fade/fade_multi.h"
 #include "fade/fade_three.h"
 #include "platform/fake/event_loop.h"
 #include "tests/fade/fade_examples.h"

@@ -13,7 +13,6 @@
 #include "core/utf8.h"
 #include "fade/deal.h"
 #include "fade/fade_by_count.h"
-#include "fade/fade_four.h"
 #include "fade/fade_multi.h"
 #include "fade/fade_piece.h"
 #include "fade/fade_three.h"
@@ -225,10 +224,9 @@ TEST(FadePiece, EveryCharacterCarriesItsOwnColor) {
     }
 }
 
-// Pieces are written one after the other into one buffer: a piece written in
-// place ends where its size says and leaves every byte after it alone,
-// whichever way its tags are worked out.
-TEST(WriteFadePiece, WritesNothingPastThePiece) {
+// Pieces are appended one after the other to one buffer: a piece, however
+// its tags are worked out, leaves what the buffer held before it alone.
+TEST(AppendFadePiece, KeepsWhatTheBufferHeld) {
     struct Case {
         const char* name;
         Components start;
@@ -243,7 +241,7 @@ TEST(WriteFadePiece, WritesNothingPastThePiece) {
         {"wide characters", {0, 0, 0}, {255, 0, 9}, "\xC3\xA9", kWavyOff},
         {"wavy", {0, 0, 0}, {255, 255, 255}, "a", kWavyOn},
     };
-    constexpr char kUntouched = '\x7E';
+    const std::string held(64, '\x7E');
     for (const Case& c : cases) {
         for (std::size_t n = 1; n <= 40; ++n) {
             std::string piece;
@@ -252,14 +250,10 @@ TEST(WriteFadePiece, WritesNothingPastThePiece) {
             }
             WavyCounter counted;
             const std::string expected = FadePiece<float>(piece, c.start, c.end, c.wavy, counted);
-            std::string buffer(expected.size() + 64, kUntouched);
+            std::string buffer = held;
             WavyCounter counter;
-            const char* const written =
-                WriteFadePiece<float>(buffer.data(), piece, n, c.start, c.end, c.wavy, counter);
-            ASSERT_EQ(written, buffer.data() + expected.size()) << c.name << ", n=" << n;
-            EXPECT_EQ(buffer.substr(0, expected.size()), expected) << c.name << ", n=" << n;
-            EXPECT_EQ(buffer.substr(expected.size()), std::string(64, kUntouched))
-                << c.name << ", n=" << n;
+            AppendFadePiece<float>(buffer, piece, n, c.start, c.end, c.wavy, counter);
+            EXPECT_EQ(buffer, held + expected) << c.name << ", n=" << n;
         }
     }
 }
@@ -267,8 +261,7 @@ TEST(WriteFadePiece, WritesNothingPastThePiece) {
 // A fade through several colors is written into one buffer, each piece
 // straight after the one before; it must equal its pieces faded one by one,
 // whatever the lengths of the pieces and wherever they end, and however many
-// pieces there are (the lines of the first nine are set up before any piece
-// is written, those of any further piece as it is written).
+// pieces there are.
 TEST(FadeThroughColors, EqualsItsPiecesFadedOneByOne) {
     std::mt19937 rng(2027);
     std::uniform_int_distribution<int> byte(0, 255);

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "fade/fade_four.h"
+#include "fade/fade_multi.h"
 #include "fade/fade_piece.h"
 #include "fade/fade_three.h"
 #include "fade/fade_two.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "client/window_text.h"
-#include "fade/fade_four.h"
+#include "fade/fade_multi.h"
 #include "fade/fade_two.h"
 #include "platform/fake/color_dialog.h"
 #include "platform/fake/message_box.h"
