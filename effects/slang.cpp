@@ -157,7 +157,8 @@ void SlangConverter::Append(std::string& out, std::string_view text) {
         const auto run = std::find_if(at, text.end(), isLetter);
         out.append(at, run);
         at = std::find_if_not(run, text.end(), isLetter);
-        AppendRun(out, std::string_view(run, at));
+        AppendRun(out, text.substr(static_cast<std::size_t>(run - text.begin()),
+                                   static_cast<std::size_t>(at - run)));
     }
 }
 

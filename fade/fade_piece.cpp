@@ -15,9 +15,11 @@ std::string_view NextWavyTag(WavyCounter& counter) {
     return kWavyTags[counter.value - 1];
 }
 
+#if defined(__SSE2__)
 bool IsByteColor(Components c) {
     return IsByte(c.red) && IsByte(c.green) && IsByte(c.blue);
 }
+#endif
 
 }  // namespace
 

@@ -11,5 +11,5 @@ launcher=()
 if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-emcmake cmake -S web -B build-web "${launcher[@]}" >/dev/null
+emcmake cmake -S web -B build-web -DFADER_WERROR=ON "${launcher[@]}" >/dev/null
 cmake --build build-web -j"$(nproc)"
