@@ -84,6 +84,21 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(action.param.control != nullptr ? action.param.control : "CloseBox");
     });
 
+// Enter during ADVERTISE's pause between its two lines: the report outlasts
+// the pause, and the second line waits until the client has sent the typed
+// one, so it does not take the typed line's place.
+TEST_F(HeldEnter, AnAnnouncementWaitsForTheLineOfAReportAnsweredDuringItsPause) {
+    ASSERT_NO_FATAL_FAILURE(ClickStart());
+    ASSERT_TRUE(session.Click(session.FaderControl("ADVERTISE")));
+    ASSERT_EQ(session.NextLines(1), Lines{Announced(AnnouncementLine::ByLine)});
+    SlowReads(kSlowRead);
+    session.Type("mid pause\r");
+
+    EXPECT_EQ(session.NextLines(2),
+              (Lines{Faded("mid pause"), Announced(AnnouncementLine::GetItToday)}));
+    EXPECT_EQ(session.NextLines(1, 1s), Lines{}) << "a line came twice, or an empty one";
+}
+
 // Killed while the client holds an Enter for its report: the client goes on
 // with the line as typed, once, as soon as it finds the fader gone (a fader
 // still alive would have faded it).
