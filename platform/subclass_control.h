@@ -52,6 +52,13 @@ class SubclassControl {
     // changes nothing, so the window acts on its own text. Outside the
     // handler, and for any other window, it does nothing.
     virtual void SetText(WindowHandle window, std::string_view text) = 0;
+
+    // Whether the attached window holds a key for the handler: the handler
+    // runs for it, or the window has not yet taken the answer. Until then a
+    // text written into the window would take the place of the key's line.
+    // The window's program says so itself: a caller bounds how long it
+    // believes it.
+    virtual bool KeyHeld() const = 0;
 };
 
 }  // namespace platform

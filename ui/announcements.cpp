@@ -1,7 +1,5 @@
 #include "ui/announcements.h"
 
-#include "client/chat_send.h"
-
 namespace ui {
 
 namespace {
@@ -43,10 +41,6 @@ std::string AnnouncementText(AnnouncementLine line) {
         html += "</a>";
     }
     return html;
-}
-
-void Announce(const platform::Services& services, std::string_view fontTag, AnnouncementLine line) {
-    client::ChatSend(services, std::string(fontTag) + AnnouncementText(line));
 }
 
 }  // namespace ui

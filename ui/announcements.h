@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/services.h"
-
 namespace ui {
 
 // The program's home page: the announcement lines link to it and the logo
@@ -16,8 +14,5 @@ enum class AnnouncementLine { ByLine, Loaded, Unloaded, GetItToday, NowFading, S
 
 // The whole HTML of a line, as the chat room receives it after the font tag.
 std::string AnnouncementText(AnnouncementLine line);
-
-// Sends the font tag and the line as one chat line; nothing when no room is open.
-void Announce(const platform::Services& services, std::string_view fontTag, AnnouncementLine line);
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include "client/chat_send.h"
 #include "client/keyword.h"
 #include "client/wait.h"
+#include "client/wait_until.h"
 #include "client/window_text.h"
 #include "core/remove_spaces.h"
 #include "core/utf8.h"
@@ -18,6 +19,8 @@ namespace ui {
 namespace {
 
 constexpr std::int32_t kEnter = 13;
+// The longest the client holds a key for the fader: the hook's bound.
+constexpr auto kKeyHeldLimit = std::chrono::seconds(2);
 constexpr double kAnnouncementGap = 0.6;
 constexpr std::string_view kHelpLinkExample = "www.yourhomepage.example";
 
@@ -133,14 +136,29 @@ void Fader::Image6_Click() {
 }
 
 void Fader::AnnounceAfterByLine(AnnouncementLine line) {
-    const auto& services = platform_.services;
-    Announce(services, fnt1.caption, AnnouncementLine::ByLine);
-    client::Pause(services, kAnnouncementGap);
+    Announce(AnnouncementLine::ByLine);
+    client::Pause(platform_.services, kAnnouncementGap);
     // Closed during the pause: nothing goes out after the Unloaded line.
     if (unloading_ && line != AnnouncementLine::Unloaded) {
         return;
     }
-    Announce(services, fnt1.caption, line);
+    Announce(line);
+}
+
+void Fader::Announce(AnnouncementLine line) {
+    Send(fnt1.caption + AnnouncementText(line));
+}
+
+void Fader::Send(std::string_view line) {
+    // The client writes a report's texts and sends the key's line only once
+    // it has the answer, so a report answered during a pause may still hold
+    // its key when the pause ends.
+    const auto& services = platform_.services;
+    if (platform_.subclass.KeyHeld()) {
+        client::WaitUntil(services, kKeyHeldLimit,
+                          [this] { return !platform_.subclass.KeyHeld(); });
+    }
+    client::ChatSend(services, line);
 }
 
 void Fader::Image2_Click() {
@@ -156,12 +174,12 @@ void Fader::Image2_Click() {
         platform_.messages.Show(AttachFailureText(failure));
         return;
     }
-    Announce(services, fnt1.caption, AnnouncementLine::NowFading);
+    Announce(AnnouncementLine::NowFading);
     client::Pause(services, kAnnouncementGap);
     if (unloading_) {
         return;  // closed during the pause: nothing more goes out or attaches
     }
-    client::ChatSend(services, Fnt.caption + sample);
+    Send(Fnt.caption + sample);
     const platform::AttachFailure late =
         platform_.subclass.Attach(client::ChatInputWindow(services));
     if (late != platform::AttachFailure::kNone) {
@@ -171,7 +189,7 @@ void Fader::Image2_Click() {
 
 void Fader::Image1_Click() {
     platform_.subclass.Attach(0);
-    Announce(platform_.services, fnt1.caption, AnnouncementLine::StopedFading);
+    Announce(AnnouncementLine::StopedFading);
 }
 
 void Fader::Image4_Click() {

@@ -74,6 +74,11 @@ class Fader {
 
   private:
     void AnnounceAfterByLine(AnnouncementLine line);
+    // Sends the font tag and the line as one chat line.
+    void Announce(AnnouncementLine line);
+    // Sends a line of the fader's own to the room, once the box holds no
+    // typed line's key; nothing when no room is open.
+    void Send(std::string_view line);
     void ChooseColor(Label& label, platform::ColorDialog& dialog);
     void DrawPreview(std::string_view sample);
 

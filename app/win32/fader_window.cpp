@@ -19,6 +19,8 @@ constexpr DWORD kExtendedStyle = WS_EX_TOOLWINDOW;
 constexpr int kTwipsPerInch = 1440;
 // The icon every program of the package carries, as resource 1.
 constexpr WORD kProgramIcon = 1;
+// Looks again for held actions while a report is open.
+constexpr UINT_PTR kHeldActionsTimer = 1;
 
 void RegisterClasses(HINSTANCE instance, WNDPROC window, WNDPROC control) {
     WNDCLASSEXA windowClass{};
@@ -112,7 +114,7 @@ void FaderWindow::AddLabel(ui::Label& label, void (ui::Fader::*handler)()) {
     control.paint = [this, &label](HDC target, const RECT& area) {
         PaintLabel(target, area, label);
     };
-    control.click = [this, handler] { Call(handler); };
+    control.click = [this, handler] { Act([this, handler] { Call(handler); }); };
 }
 
 void FaderWindow::AddPicture(const ui::PictureButton& picture, void (ui::Fader::*handler)(),
@@ -125,7 +127,7 @@ void FaderWindow::AddPicture(const ui::PictureButton& picture, void (ui::Fader::
             DrawWordPicture(target, area, Texture(), picture.word);
         }
     };
-    control.click = [this, handler] { Call(handler); };
+    control.click = [this, handler] { Act([this, handler] { Call(handler); }); };
 }
 
 void FaderWindow::AddScrollBar() {
@@ -156,7 +158,7 @@ void FaderWindow::PaintLabel(HDC target, const RECT& area, const ui::Label& labe
     SelectObject(target, original);
 }
 
-int FaderWindow::Run(ui::Fader& fader, platform::SubclassControl& subclass) {
+int FaderWindow::Run(ui::Fader& fader, platform::win32::SubclassControl& subclass) {
     fader_ = &fader;
     subclass_ = &subclass;
     const RECT box = Place(fader.Picture1);
@@ -193,6 +195,38 @@ int FaderWindow::Run(ui::Fader& fader, platform::SubclassControl& subclass) {
 void FaderWindow::Call(void (ui::Fader::*handler)()) {
     (fader_->*handler)();
     Refresh();
+}
+
+void FaderWindow::Act(std::function<void()> action) {
+    if (held_.empty()) {
+        heldSince_ = GetTickCount64();
+    }
+    held_.push_back(std::move(action));
+    RunHeldActions();
+}
+
+// The handler is waited for, however long it runs. The client leaves its
+// wait as soon as it has the answer, and at the latest after the hook's
+// bound: one that says it waits for longer is not believed.
+bool FaderWindow::KeyHeld() const {
+    return subclass_->Reporting() ||
+           (subclass_->ClientWaits() && GetTickCount64() - heldSince_ < hook::kReportTimeoutMs);
+}
+
+void FaderWindow::RunHeldActions() {
+    // The report's handler lets events run, and a timer is the one event
+    // that comes back by itself once the client has its answer.
+    if (KeyHeld()) {
+        SetTimer(window_, kHeldActionsTimer, USER_TIMER_MINIMUM, nullptr);
+        return;
+    }
+    KillTimer(window_, kHeldActionsTimer);
+    // Nothing runs once the window has closed.
+    while (!held_.empty() && window_ != nullptr && !KeyHeld()) {
+        const std::function<void()> action = std::move(held_.front());
+        held_.pop_front();
+        action();
+    }
 }
 
 void FaderWindow::Refresh() {
@@ -269,14 +303,23 @@ LRESULT FaderWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_HSCROLL:
             if (fader_ != nullptr && reinterpret_cast<HWND>(lParam) == scrollBar_) {
-                Scroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+                const int request = LOWORD(wParam);
+                const int thumb = static_cast<short>(HIWORD(wParam));
+                Act([this, request, thumb] { Scroll(request, thumb); });
             }
             return 0;
+        case WM_TIMER:
+            if (wParam == kHeldActionsTimer) {
+                RunHeldActions();
+                return 0;
+            }
+            break;
         case WM_CLOSE:
-            Close();
+            Act([this] { Close(); });
             return 0;
         case WM_ENDSESSION:
-            // Windows is ending: the window is closed by the system.
+            // Windows is ending: the window is closed by the system, at once,
+            // as the program ends once this message is answered.
             if (wParam) {
                 Close();
             }

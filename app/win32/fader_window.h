@@ -1,12 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "platform/subclass_control.h"
 #include "platform/win32/drawing_surface.h"
 #include "platform/win32/scoped_handle.h"
+#include "platform/win32/subclass_control.h"
 #include "platform/win32/windows_api.h"
 #include "ui/fader.h"
 
@@ -20,6 +21,11 @@ namespace app::win32 {
 // platform around the model can be made for them; Run then builds the other
 // controls from the model, runs Load, shows the window and runs the program
 // until the window closes.
+//
+// While the chat client holds a key for the model's report handler, the
+// user's clicks, scrolls and close wait until the client has taken the
+// answer: run before, a click's announcement or detach would take the place
+// of the typed line in the box.
 class FaderWindow {
   public:
     FaderWindow();
@@ -35,7 +41,7 @@ class FaderWindow {
     // Returns the program's exit code when the window has closed. The
     // subclassing control is the one the model was given; the window
     // detaches it when it closes.
-    int Run(ui::Fader& fader, platform::SubclassControl& subclass);
+    int Run(ui::Fader& fader, platform::win32::SubclassControl& subclass);
 
   private:
     // A child window the program paints itself and that may take clicks.
@@ -67,6 +73,11 @@ class FaderWindow {
     void Close();
     // Runs a handler of the model, then shows what it changed.
     void Call(void (ui::Fader::*handler)());
+    // Runs what the user asked for now, or once no report is open, after
+    // what was asked before.
+    void Act(std::function<void()> action);
+    void RunHeldActions();
+    bool KeyHeld() const;
 
     HWND window_ = nullptr;
     int dpiX_ = 96;
@@ -79,8 +90,10 @@ class FaderWindow {
     std::vector<std::unique_ptr<Control>> controls_;
     HWND scrollBar_ = nullptr;
     ui::Fader* fader_ = nullptr;
-    platform::SubclassControl* subclass_ = nullptr;
+    platform::win32::SubclassControl* subclass_ = nullptr;
     bool closing_ = false;
+    std::deque<std::function<void()>> held_;
+    ULONGLONG heldSince_ = 0;
 };
 
 }  // namespace app::win32

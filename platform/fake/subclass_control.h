@@ -26,6 +26,8 @@ class SubclassControl : public platform::SubclassControl {
     WindowHandle Attached() const override { return window_; }
     void SetHandler(Handler handler) override { handler_ = std::move(handler); }
     void SetText(WindowHandle window, std::string_view text) override;
+    // The fake window takes the answer as the handler returns.
+    bool KeyHeld() const override { return texts_ != nullptr; }
 
     // Reports a message of the attached window as the control reports its
     // characters: the handler runs, then the texts it set are written.

@@ -1,6 +1,7 @@
 #include "standin/win32/stand_in_client.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/no_events.h"
 #include "platform/win32/scoped_handle.h"
@@ -113,16 +114,23 @@ namespace {
 // (kOverReportMessage; 0: the real one).
 DWORD slowReadsMs = 0;
 LRESULT reportedLength = 0;
+// Set while a box reads its own text: inside a message another program
+// sent, InSendMessage says so for these reads too.
+bool readingOwnText = false;
+
+bool AnotherProgramReads() {
+    return InSendMessage() && !readingOwnText;
+}
 }  // namespace
 
 LRESULT InputBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_GETTEXT:
         case WM_GETTEXTLENGTH:
-            if (slowReadsMs > 0 && InSendMessage()) {
+            if (slowReadsMs > 0 && AnotherProgramReads()) {
                 Sleep(slowReadsMs);
             }
-            if (message == WM_GETTEXTLENGTH && reportedLength != 0 && InSendMessage()) {
+            if (message == WM_GETTEXTLENGTH && reportedLength != 0 && AnotherProgramReads()) {
                 return reportedLength;
             }
             return Default(message, wParam, lParam);
@@ -167,7 +175,10 @@ LRESULT InputBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 std::string InputBox::Text() const {
-    return WindowTextOf(window());
+    const bool outer = std::exchange(readingOwnText, true);
+    std::string text = WindowTextOf(window());
+    readingOwnText = outer;
+    return text;
 }
 
 void InputBox::PlaceCaret() const {

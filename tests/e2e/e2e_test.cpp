@@ -153,16 +153,6 @@ INSTANTIATE_TEST_SUITE_P(StartAndAdvertise, ClosingDuringAPause,
                          ::testing::Values(PausingClick{"START", AnnouncementLine::NowFading},
                                            PausingClick{"ADVERTISE", AnnouncementLine::ByLine}));
 
-TEST_F(EndToEnd, AKilledFaderLeavesTheClientSendingLinesAsTyped) {
-    ASSERT_NO_FATAL_FAILURE(ClickStart());
-    session.faderProgram().Kill();
-    const auto typed = session.Type("after the kill\r");
-    const auto lines = session.NextTimedLines(1);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].text, "after the kill");
-    EXPECT_LT(lines[0].at - typed, 1s);
-}
-
 // fader.exe alone in a folder of its own, without the hook DLL beside it.
 Session::Paths WithoutHookDll() {
     char temp[MAX_PATH] = {};

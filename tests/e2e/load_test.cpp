@@ -393,9 +393,10 @@ TEST_F(Load, EveryLineArrivesOnceFadedExactlyWhileAttached) {
         auto arrived = session.NextTimedLines(killedHere ? kArrivedBeforeKill : kLinesPerBlock,
                                               kBlockPatience);
         if (killedHere) {
+            EXPECT_TRUE(session.FaderAttached()) << "the fader let go before its kill";
             session.faderProgram().Kill();
             watch.reset();
-            EXPECT_FALSE(session.FaderAttached());
+            EXPECT_TRUE(session.faderProgram().WaitForExit(0s)) << "the fader outlived its kill";
             const auto rest =
                 session.NextTimedLines(kLinesPerBlock - arrived.size(), kBlockPatience);
             arrived.insert(arrived.end(), rest.begin(), rest.end());
