@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/letter_case.h"
+
 namespace core {
 
 namespace {
@@ -145,42 +147,6 @@ void AppendCodePoint(std::string& out, char32_t cp) {
 
 namespace {
 
-char32_t LowerOf(char32_t cp) {
-    if ((cp >= 'A' && cp <= 'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)) {
-        return cp + 0x20;
-    }
-    switch (cp) {
-        case 0x160:
-            return 0x161;  // Š
-        case 0x152:
-            return 0x153;  // Œ
-        case 0x17D:
-            return 0x17E;  // Ž
-        case 0x178:
-            return 0xFF;  // Ÿ
-        default:
-            return cp;
-    }
-}
-
-char32_t UpperOf(char32_t cp) {
-    if ((cp >= 'a' && cp <= 'z') || (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)) {
-        return cp - 0x20;
-    }
-    switch (cp) {
-        case 0x161:
-            return 0x160;
-        case 0x153:
-            return 0x152;
-        case 0x17E:
-            return 0x17D;
-        case 0xFF:
-            return 0x178;
-        default:
-            return cp;
-    }
-}
-
 // The plain ASCII at the front, most texts whole, is mapped byte by byte in
 // place; from the first other character on, character by character.
 template <char32_t (*Map)(char32_t)>
@@ -207,7 +173,7 @@ void AppendMappedCase(std::string& out, std::string_view text) {
 }  // namespace
 
 void AppendLower(std::string& out, std::string_view text) {
-    AppendMappedCase<LowerOf>(out, text);
+    AppendMappedCase<LowerCaseOf>(out, text);
 }
 
 std::string ToLower(std::string_view text) {
@@ -220,7 +186,7 @@ std::string ToLower(std::string_view text) {
 std::string ToUpper(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    AppendMappedCase<UpperOf>(out, text);
+    AppendMappedCase<UpperCaseOf>(out, text);
     return out;
 }
 

@@ -41,9 +41,10 @@ char32_t DecodeChar(std::string_view text, std::size_t pos);
 // Appends the UTF-8 form of a code point.
 void AppendCodePoint(std::string& out, char32_t codePoint);
 
-// Letter case as a Western Windows system changes it: the ASCII letters and
-// the letters of the Windows-1252 code page (À-Þ, Š, Œ, Ž, Ÿ and their small
-// forms). Every other character, ß and µ included, stays as it is.
+// Letter case, character by character, as core/letter_case.h changes it:
+// every letter that has a case, Cyrillic, Greek and full-width Latin among
+// them. A character keeps its count but not always its length in bytes;
+// ill-formed bytes stay as they are.
 std::string ToLower(std::string_view text);
 // ToLower(text) appended to `out`, for a caller that reuses its buffer.
 void AppendLower(std::string& out, std::string_view text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "core/utf8.h"
 
@@ -11,9 +12,9 @@ namespace effects {
 namespace {
 
 // Every row finds only ASCII letters, and no replacement holds another
-// character but ASCII letters and digits. Lower-casing keeps every other
-// character what it was and never makes an ASCII letter of it, and an ASCII
-// byte is always a character of its own. So every character that is not an
+// character but ASCII letters and digits. Lower-casing never makes an ASCII
+// letter of another character, and an ASCII byte is always a character of
+// its own. So every character that is not an
 // ASCII letter stays where it is through all the rows, and no occurrence
 // of a row ever reaches across it: the rows can be applied to each run of
 // ASCII letters on its own.
@@ -112,21 +113,6 @@ bool ReplaceRow(std::string_view word, const SlangRow& row, std::string& out) {
     return true;
 }
 
-// Whether `lowerFind` stands at `pos` of `lowerText` as whole characters: a
-// byte match could otherwise end inside a multi-byte character when `find`
-// ends in a stray lead byte.
-bool OccursAt(std::string_view lowerText, std::size_t pos, std::string_view lowerFind) {
-    if (lowerText.compare(pos, lowerFind.size(), lowerFind) != 0) {
-        return false;
-    }
-    const std::size_t end = pos + lowerFind.size();
-    std::size_t at = pos;
-    while (at < end) {
-        at += core::CharSize(lowerText, at);
-    }
-    return at == end;
-}
-
 }  // namespace
 
 void SlangConverter::AppendRun(std::string& out, std::string_view run) {
@@ -178,29 +164,39 @@ std::string ReplaceIgnoringCase(std::string_view text, std::string_view find,
         // Every position would match, and the scan would never end.
         return std::string(text);
     }
-    const std::string lowerText = core::ToLower(text);
+    // Lower-casing may change a character's length in bytes, so the copy is
+    // made character by character, noting for each of its bytes where in the
+    // text the character that the byte begins stands (npos for a byte inside
+    // a character), and where the text ends.
+    std::string lowerText;
+    std::vector<std::size_t> starts;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t size = core::CharSize(text, pos);
+        starts.push_back(pos);
+        core::AppendLower(lowerText, text.substr(pos, size));
+        starts.resize(lowerText.size(), std::string::npos);
+        pos += size;
+    }
+    starts.push_back(text.size());
     const std::string lowerFind = core::ToLower(find);
-    // Lower-casing keeps every character's byte length, so positions in the
-    // lower-cased copy are positions in the text.
     std::string result;
-    std::size_t copied = 0;
-    std::size_t pos = 0;  // where a character starts
+    std::size_t copied = 0;  // in the text
+    std::size_t from = 0;    // in the copy
     // Searching on behind the occurrence in the original text is searching on
-    // behind the inserted replacement in the new text.
+    // behind the inserted replacement in the new text. An occurrence stands
+    // on whole characters: bytes can match from or to the inside of one when
+    // `find` begins or ends with a stray byte.
     for (std::size_t at = lowerText.find(lowerFind); at != std::string::npos;
-         at = lowerText.find(lowerFind, pos)) {
-        while (pos < at) {
-            pos += core::CharSize(lowerText, pos);
+         at = lowerText.find(lowerFind, from)) {
+        const std::size_t end = at + lowerFind.size();
+        if (starts[at] == std::string::npos || starts[end] == std::string::npos) {
+            from = at + 1;
+            continue;
         }
-        if (pos == at && OccursAt(lowerText, pos, lowerFind)) {
-            result.append(text.substr(copied, pos - copied));
-            result.append(replacement);
-            pos += lowerFind.size();
-            copied = pos;
-        } else if (pos == at) {
-            pos += core::CharSize(lowerText, pos);
-        }
-        // else the bytes matched from inside a character: on from the next one
+        result.append(text.substr(copied, starts[at] - copied));
+        result.append(replacement);
+        copied = starts[end];
+        from = end;
     }
     result.append(text.substr(copied));
     return result;

@@ -1,7 +1,8 @@
 // UTF-8 decoding and the code-page conversions with any bytes: the text splits
 // into characters that join back to it, counts and offsets agree with the
 // split, well-formed characters decode and encode back, letter case keeps
-// every character's length, and Windows-1252 survives the round trip.
+// the number of characters and changes nothing a second time, and
+// Windows-1252 survives the round trip.
 #include <string>
 
 #include "core/utf8.h"
@@ -37,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string lower = core::ToLower(text);
     const std::string upper = core::ToUpper(text);
-    Require(lower.size() == text.size() && upper.size() == text.size());
-    Require(core::ToLower(upper) == core::ToLower(lower));
+    Require(core::CharCount(lower) == chars.size() && core::CharCount(upper) == chars.size());
+    Require(core::ToLower(lower) == lower && core::ToUpper(upper) == upper);
 
     // Bytes of the code page become characters and come back unchanged; a
     // text becomes one byte per character.

@@ -83,10 +83,9 @@ std::optional<std::string_view> ReadFace(std::string_view tag) {
 }
 
 // Acts on the text of a tag, whose names count without regard to case.
-// Lower-casing keeps every character's length, so only what is compared
-// needs it: the front of the tag, up to the longest name ("font color"), and
-// a face's name; a color's digits read the same in either case. `lowered` is
-// a buffer the walk reuses.
+// Only what is compared needs lower-casing: the front of the tag, up to the
+// longest name ("font color"), and a face's name; a color's digits read the
+// same in either case. `lowered` is a buffer the walk reuses.
 void ActOnTag(std::string_view tag, TagTarget& target, std::string& lowered) {
     // Faded text is mostly color tags: they are told apart first, without a
     // lower-cased copy. No other character lower-cases to an ASCII letter,

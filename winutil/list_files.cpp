@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/codepage.h"
 #include "winutil/list_fields.h"
 #include "winutil/whole_file.h"
 
@@ -16,28 +15,30 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 // The fields of a list file, or nothing when it cannot be read. The file is
 // read whole before any item is added, so a failed read changes no list.
-std::optional<std::vector<std::string>> ReadFileFields(const std::filesystem::path& path) {
+std::optional<std::vector<std::string>> ReadFileFields(const std::filesystem::path& path,
+                                                       const platform::SystemCodePage& codePage) {
     const auto bytes = ReadWholeFile(path);
     if (!bytes) {
         return std::nullopt;
     }
-    return ReadListFields(platform::FromCodePage(*bytes));
+    return ReadListFields(codePage.Decode(*bytes));
 }
 
 }  // namespace
 
-bool SaveListToFile(const std::filesystem::path& path, const platform::ListBox& list) {
+bool SaveListToFile(const std::filesystem::path& path, const platform::ListBox& list,
+                    const platform::SystemCodePage& codePage) {
     std::string bytes;
     for (std::size_t i = 0; i < list.ItemCount(); ++i) {
-        bytes += platform::ToCodePage(list.Item(i));
+        bytes += codePage.Encode(list.Item(i));
         bytes += kLineEnd;
     }
     return ReplaceWholeFile(path, bytes);
 }
 
 bool LoadListFromFile(const std::filesystem::path& path, platform::ListBox& list,
-                      platform::EventLoop& events) {
-    const auto fields = ReadFileFields(path);
+                      const platform::SystemCodePage& codePage, platform::EventLoop& events) {
+    const auto fields = ReadFileFields(path, codePage);
     if (!fields) {
         return false;
     }
@@ -49,13 +50,13 @@ bool LoadListFromFile(const std::filesystem::path& path, platform::ListBox& list
 }
 
 bool SaveListPairToFile(const std::filesystem::path& path, const platform::ListBox& left,
-                        const platform::ListBox& right) {
+                        const platform::ListBox& right, const platform::SystemCodePage& codePage) {
     std::string bytes;
     for (std::size_t i = 0; i < left.ItemCount(); ++i) {
-        bytes += platform::ToCodePage(left.Item(i));
+        bytes += codePage.Encode(left.Item(i));
         bytes += '*';
         if (i < right.ItemCount()) {
-            bytes += platform::ToCodePage(right.Item(i));
+            bytes += codePage.Encode(right.Item(i));
         }
         bytes += kLineEnd;
     }
@@ -63,8 +64,9 @@ bool SaveListPairToFile(const std::filesystem::path& path, const platform::ListB
 }
 
 bool LoadListPairFromFile(const std::filesystem::path& path, platform::ListBox& left,
-                          platform::ListBox& right, platform::EventLoop& events) {
-    const auto fields = ReadFileFields(path);
+                          platform::ListBox& right, const platform::SystemCodePage& codePage,
+                          platform::EventLoop& events) {
+    const auto fields = ReadFileFields(path, codePage);
     if (!fields) {
         return false;
     }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system_code_page.h"
+
 namespace platform::win32 {
 
 // Text of the system's ANSI code page (CP_ACP: 1252 on a Western system, 932
@@ -17,6 +19,13 @@ std::string ToSystemCodePage(std::string_view utf8);
 // Every byte string converts, NUL bytes included: a lead byte without its
 // trail byte becomes what the system makes of it.
 std::string FromSystemCodePage(std::string_view bytes);
+
+// The same conversions behind the platform's interface.
+class SystemCodePage : public platform::SystemCodePage {
+  public:
+    std::string Encode(std::string_view utf8) const override { return ToSystemCodePage(utf8); }
+    std::string Decode(std::string_view bytes) const override { return FromSystemCodePage(bytes); }
+};
 
 // UTF-8 to and from UTF-16, the text of the system's Unicode calls and
 // controls. A byte that is not well-formed UTF-8 becomes U+FFFD.

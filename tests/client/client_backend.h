@@ -49,6 +49,8 @@ class ClientBackend {
     virtual const platform::Services& services() = 0;
     virtual platform::ProcessMemory& memory() = 0;
 
+    // The system's code page the client keeps its texts in.
+    virtual unsigned codePage() = 0;
     virtual WindowHandle frame() = 0;
     virtual WindowHandle mdiClient() = 0;
     virtual std::vector<WindowHandle> toolbarIcons() = 0;

@@ -6,6 +6,7 @@
 #include "tests/client/client_conformance.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -257,6 +258,62 @@ TEST_P(ClientConformance, MemberListListsTheOthersLowerCasedWithoutBlanksInListO
     EXPECT_EQ(Members(), (Names{"janedoe", "xyz", "ärgerümlaut", "bobsmith"}));
     EXPECT_EQ(memory->opens(), 1);
     ExpectEveryHandleClosed();
+}
+
+struct CaseTexts {
+    std::vector<std::string> members;
+    Names listed;       // the members as the member list gives them
+    std::string title;  // of a document window
+    std::string wanted;
+};
+
+// Texts of the code page whose letters change case.
+CaseTexts CaseTextsOf(unsigned codePage) {
+    switch (codePage) {
+        case 1252:
+            return {{"ÄRGER Ümlaut", "ŒUVRE Ÿ"}, {"ärgerümlaut", "œuvreÿ"}, "ÉCOLE Café", "école"};
+        case 1251:
+            return {{"ИВАН Петров", "ЁЖИК"}, {"иванпетров", "ёжик"}, "ПРИВЕТ, МИР", "Привет"};
+        case 932:
+            return {{"ＴＡＲＯ 日本", "ИВАН Ωμ"},
+                    {"ｔａｒｏ日本", "иванωμ"},
+                    "ＳＥＮＤ メール",
+                    "ｓｅｎｄ"};
+        default:
+            return {};
+    }
+}
+
+// A list box that keeps every character, where the fake one keeps only
+// those of a Western system.
+class WholeTextList : public platform::ListBox {
+  public:
+    std::size_t ItemCount() const override { return items.size(); }
+    std::string Item(std::size_t index) const override { return items.at(index); }
+    void AddItem(std::string_view text) override { items.emplace_back(text); }
+    void RemoveItem(std::size_t index) override {
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+
+    Names items;
+};
+
+TEST_P(ClientConformance, NamesAndTitlesChangeCaseAsTheCodePagesLettersDo) {
+    if (const char* expected = std::getenv("FADER_CODE_PAGE")) {
+        ASSERT_EQ(backend->codePage(), static_cast<unsigned>(std::atoi(expected)));
+    }
+    const CaseTexts texts = CaseTextsOf(backend->codePage());
+    ASSERT_FALSE(texts.members.empty()) << "no texts for code page " << backend->codePage();
+    const WindowHandle room = backend->AddChatRoom("Lobby");
+    AWelcome(*backend, "Me");
+    for (const std::string& name : texts.members) {
+        backend->AddMember(room, name);
+    }
+    WholeTextList members;
+    GetRoomMembers(services(), *memory, members);
+    EXPECT_EQ(members.items, texts.listed);
+    const WindowHandle document = backend->AddDocument(texts.title, {});
+    EXPECT_EQ(FindChildByTitle(services(), backend->mdiClient(), texts.wanted), document);
 }
 
 TEST_P(ClientConformance, MemberListOfTheUserAloneIsEmpty) {

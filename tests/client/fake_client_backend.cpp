@@ -18,6 +18,7 @@ class FakeBackend : public ClientBackend {
   public:
     const platform::Services& services() override { return system_.services; }
     platform::ProcessMemory& memory() override { return memory_; }
+    unsigned codePage() override { return 1252; }  // the fake desktop's
     WindowHandle frame() override { return aol_.frame(); }
     WindowHandle mdiClient() override { return aol_.mdiClient(); }
     std::vector<WindowHandle> toolbarIcons() override { return aol_.toolbarIcons(); }

@@ -50,14 +50,5 @@ TEST(Utf8, SubstringsCountCharacters) {
     EXPECT_EQ(ByteOffset(text, 2), 3u);
 }
 
-TEST(Utf8, CaseChangesCoverTheWesternLetters) {
-    EXPECT_EQ(ToLower("WAVY On ÀÉÞ ŠŒŽŸ ß µ ×"), "wavy on àéþ šœžÿ ß µ ×");
-    EXPECT_EQ(ToUpper("wavy on àéþ šœžÿ ß µ ÷"), "WAVY ON ÀÉÞ ŠŒŽŸ ß µ ÷");
-    EXPECT_EQ(ToLower("\xFF"
-                      "A"),
-              "\xFF"
-              "a");
-}
-
 }  // namespace
 }  // namespace core

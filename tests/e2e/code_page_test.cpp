@@ -30,12 +30,12 @@ CodePageLines LinesOf(UINT codePage) {
         case 932:
             // ア, ソ and 表 have the trail bytes "A", "\" and "\"; ｶﾅ are single bytes.
             return {{"日本語のテキスト", "ソ表ア10点 ｶﾅ"},
-                    "WWW.ソア.example",
-                    "< a href=www.ソア.example>www.ソア.example</a>"};
+                    "WWW.ソア.example/ＰＡＧＥ",
+                    "< a href=www.ソア.example/ｐａｇｅ>www.ソア.example/ｐａｇｅ</a>"};
         case 1251:
             return {{"Привет, мир!", "Ёлка и ёж"},
-                    "WWW.Example.org/привет",
-                    "< a href=www.example.org/привет>www.example.org/привет</a>"};
+                    "WWW.ПРИМЕР.РФ/Страница",
+                    "< a href=www.пример.рф/страница>www.пример.рф/страница</a>"};
         default:
             return {};
     }

@@ -61,7 +61,10 @@ TEST(ConvertToSlang, AppliesTheRowsInOrder) {
         {"hey yo", "sup y0"},
         {"LOL rofl LMAO", "heh heh heh"},
         {"THAT wOrK", "dax werk"},  // rows match whatever the case of the line
-        {"éyou\xFF" "are", "éjo0\xFF" "be"},
+        {"éyou\xFF"
+         "are",
+         "éjo0\xFF"
+         "be"},
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -87,6 +90,13 @@ TEST(ReplaceIgnoringCase, ReplacesEveryOccurrenceOnce) {
         {"xAaY", "a", "", "xY"},
         {"ÉCOLE école", "école", "x", "x x"},  // Windows-1252 letters have case too
         {"Straße STRASSE", "ss", "_", "Straße STRA_E"},
+        {"ПРИВЕТ мир, Привет", "привет", "Hi", "Hi мир, Hi"},  // and every other letter
+        {"ＡＢ ａｂ", "ａＢ", "-", "- -"},
+        // Around letters whose other case is longer or shorter in bytes.
+        {"ȺB ⱥb \u2126x", "ⱥb", "[]", "[] [] \u2126x"},
+        {"a\u2126b ωB", "ωb", "-", "a- -"},
+        // No other character passes for an ASCII letter.
+        {"\u212A k İ i", "k", "x", "\u212A x İ i"},
         // A stray byte never matches inside a whole character.
         {"é", "\xC3", "x", "é"},
         {"é", "\xA9", "x", "é"},

@@ -84,6 +84,7 @@ class StandInBackend : public ClientBackend {
 
     const platform::Services& services() override { return services_; }
     platform::ProcessMemory& memory() override { return memory_; }
+    unsigned codePage() override { return GetACP(); }  // the stand-in's too: same locale
     WindowHandle frame() override { return frame_; }
     WindowHandle mdiClient() override { return mdiClient_; }
     std::vector<WindowHandle> toolbarIcons() override {

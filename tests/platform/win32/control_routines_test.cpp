@@ -1,6 +1,7 @@
 // The library routines that work on a rich-text control or a list box, run
 // on the system's RichEdit and LISTBOX in a window of this program. The
 // rich-text cases run on the in-memory control too, which must agree.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "platform/win32/event_loop.h"
 #include "platform/win32/list_box.h"
 #include "platform/win32/rich_text_control.h"
+#include "platform/win32/system_code_page.h"
 #include "preview/faded_rich_text.h"
 #include "tests/platform/list_box_conformance.h"
 #include "tests/platform/rich_text_conformance.h"
@@ -188,6 +190,7 @@ class ListBoxRoutines : public ::testing::Test {
         return list;
     }
     ControlHost host_;
+    SystemCodePage codePage;
     EventLoop events;
     std::filesystem::path dir_;
 };
@@ -195,22 +198,23 @@ class ListBoxRoutines : public ::testing::Test {
 using Items = std::vector<std::string>;
 
 TEST_F(ListBoxRoutines, AListFileRoundTripsBetweenListBoxes) {
-    ASSERT_TRUE(winutil::SaveListToFile(File("list.txt"), NewList({"one", "two", "a,b", "  x"})));
+    ASSERT_TRUE(
+        winutil::SaveListToFile(File("list.txt"), NewList({"one", "two", "a,b", "  x"}), codePage));
     EXPECT_EQ(Read(File("list.txt")), "one\r\ntwo\r\na,b\r\n  x\r\n");
 
     ListBox loaded = NewList({"kept"});
-    ASSERT_TRUE(winutil::LoadListFromFile(File("list.txt"), loaded, events));
+    ASSERT_TRUE(winutil::LoadListFromFile(File("list.txt"), loaded, codePage, events));
     EXPECT_EQ(ItemsOf(loaded), (Items{"kept", "one", "two", "a", "b", "x"}));
 }
 
 TEST_F(ListBoxRoutines, AListPairFileRoundTripsBetweenListBoxes) {
     ASSERT_TRUE(winutil::SaveListPairToFile(File("pair.txt"), NewList({"red", "x"}),
-                                            NewList({"blue", "y*z"})));
+                                            NewList({"blue", "y*z"}), codePage));
     EXPECT_EQ(Read(File("pair.txt")), "red*blue\r\nx*y*z\r\n");
 
     ListBox left = NewList({});
     ListBox right = NewList({});
-    ASSERT_TRUE(winutil::LoadListPairFromFile(File("pair.txt"), left, right, events));
+    ASSERT_TRUE(winutil::LoadListPairFromFile(File("pair.txt"), left, right, codePage, events));
     EXPECT_EQ(ItemsOf(left), (Items{"red", "x"}));
     EXPECT_EQ(ItemsOf(right), (Items{"blue", "y*z"}));
 }
@@ -221,9 +225,9 @@ TEST_F(ListBoxRoutines, AFailedSaveLeavesTheOldFileWhole) {
     // A folder where the new contents would be written first.
     std::filesystem::create_directory(winutil::TemporaryPathFor(target));
     const ListBox list = NewList({"new"});
-    EXPECT_FALSE(winutil::SaveListToFile(target, list));
+    EXPECT_FALSE(winutil::SaveListToFile(target, list, codePage));
     EXPECT_EQ(Read(target), "old\r\n");
-    EXPECT_FALSE(winutil::SaveListPairToFile(target, list, list));
+    EXPECT_FALSE(winutil::SaveListPairToFile(target, list, list, codePage));
     EXPECT_EQ(Read(target), "old\r\n");
 }
 
@@ -231,6 +235,58 @@ TEST_F(ListBoxRoutines, RemovingAnItemRemovesEveryOneEqualToItInAnyCase) {
     ListBox list = NewList({"bob", "BOB", "Bobby", "x", "Bob"});
     winutil::RemoveListItem(list, "Bob", events);
     EXPECT_EQ(ItemsOf(list), (Items{"Bobby", "x"}));
+}
+
+struct CodePageTexts {
+    Items items;
+    std::string file;  // a list file of the items, in the code page
+    std::string removed;
+    Items left;  // of the items, once every one equal to `removed` in any case went
+};
+
+CodePageTexts TextsOf(UINT codePage) {
+    switch (codePage) {
+        case 1252:
+            return {{"café €", "ÉCOLE", "écoles"},
+                    "caf\xE9 \x80\r\n\xC9\x43OLE\r\n\xE9\x63oles\r\n",
+                    "École",
+                    {"café €", "écoles"}};
+        case 932:
+            // Trail bytes in the ASCII range ("A" and "\"), half-width kana.
+            return {{"日本 アソ表", "ＢＯＢ", "ｂｏｂ ｶﾅ"},
+                    "\x93\xFA\x96\x7B \x83\x41\x83\x5C\x95\x5C\r\n\x82\x61\x82\x6E\x82\x61"
+                    "\r\n\x82\x82\x82\x8F\x82\x82 \xB6\xC5\r\n",
+                    "Ｂｏｂ",
+                    {"日本 アソ表", "ｂｏｂ ｶﾅ"}};
+        case 1251:
+            return {{"Привет", "ИВАН", "Ёж €"},
+                    "\xCF\xF0\xE8\xE2\xE5\xF2\r\n\xC8\xC2\xC0\xCD\r\n\xA8\xE6 \x88\r\n",
+                    "иван",
+                    {"Привет", "Ёж €"}};
+        default:
+            return {};
+    }
+}
+
+// List files hold the system's code page, as the files of other programs
+// of the system do, and items compare in any case of its letters.
+TEST_F(ListBoxRoutines, ListFilesAndCaseFollowTheSystemsCodePage) {
+    if (const char* expected = std::getenv("FADER_CODE_PAGE")) {
+        ASSERT_EQ(GetACP(), static_cast<UINT>(std::atoi(expected)));
+    }
+    const CodePageTexts texts = TextsOf(GetACP());
+    ASSERT_FALSE(texts.items.empty()) << "no texts for code page " << GetACP();
+    ASSERT_TRUE(winutil::SaveListToFile(File("list.txt"), NewList(texts.items), codePage));
+    EXPECT_EQ(Read(File("list.txt")), texts.file);
+
+    std::ofstream(File("theirs.txt"), std::ios::binary) << texts.file;
+    ListBox loaded = NewList({});
+    ASSERT_TRUE(winutil::LoadListFromFile(File("theirs.txt"), loaded, codePage, events));
+    EXPECT_EQ(ItemsOf(loaded), texts.items);
+
+    ListBox list = NewList(texts.items);
+    winutil::RemoveListItem(list, texts.removed, events);
+    EXPECT_EQ(ItemsOf(list), texts.left);
 }
 
 }  // namespace
