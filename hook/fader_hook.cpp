@@ -33,6 +33,9 @@ struct Sink {
     LONG stuck;
     // The attachment in which the fader answered its latest report, 0 when none.
     LONG answered;
+    // The attachment in which a key's deadline left no time to ask the
+    // fader, 0 when none: it is asked first the next time, before the stuck.
+    LONG skipped;
     bool found;  // seen in the latest walk of the desktop
     // Never to hear this client: its block is not one this version made
     // for it, or its program lacks the client's rights. Known once, so
@@ -162,7 +165,7 @@ Sink* Add(ThreadState& state, HWND window) {
         state.capacity = capacity;
     }
     Sink& sink = state.sinks[state.count++];
-    sink = {window, nullptr, nullptr, 0, 0, false, false, false, 0};
+    sink = {window, nullptr, nullptr, 0, 0, 0, false, false, false, 0};
     return &sink;
 }
 
@@ -365,8 +368,22 @@ bool Ask(ThreadState& state, Sink& sink, const MSG& message, UINT bound) {
     return answered;
 }
 
+// In which round of a key a sink is asked: first the faders that answered
+// their latest report, then those not asked yet, then those a deadline
+// left no time for, last the stuck ones; so a fader newly stuck costs
+// those that answer one key at most.
+int RoundOf(const Sink& sink) {
+    if (sink.stuck == sink.generation) {
+        return 3;
+    }
+    if (sink.skipped == sink.generation) {
+        return 2;
+    }
+    return sink.answered == sink.generation ? 0 : 1;
+}
+
 // Marks the sinks attached to the box, each with its attachment; true when
-// one of them is not stuck.
+// one of them answered its latest report or was not asked yet.
 bool FindListeners(ThreadState& state, HWND box) {
     bool answering = false;
     for (int i = 0; i < state.count; ++i) {
@@ -375,47 +392,41 @@ bool FindListeners(ThreadState& state, HWND box) {
         sink.hears = share != nullptr && share->box == HandleToLong(box);
         if (sink.hears) {
             sink.generation = share->generation;
-            answering = answering || sink.stuck != sink.generation;
+            answering = answering || RoundOf(sink) <= 1;
         }
     }
     return answering;
 }
 
-// In which round of a key a sink is asked: first the faders that answered
-// their latest report, then those not asked yet, last the stuck ones, so
-// that a fader newly stuck costs those that answer nothing.
-int RoundOf(const Sink& sink) {
-    if (sink.stuck == sink.generation) {
-        return 2;
-    }
-    return sink.answered == sink.generation ? 0 : 1;
-}
-
 // Reports a key to every fader attached to its box. Who hears it is settled
 // before the first report, so a fader that ends meanwhile costs the others
 // nothing. The key has one deadline, shared by them all: the full bound
-// while one of them answers, the short one once every one is stuck; a stuck
-// fader gets no more than the short bound of it, and one the deadline left
-// no time for counts as stuck too.
+// while one of them may answer, the short one once none is known to; a
+// stuck fader, or one passed by, gets no more than the short bound of it.
 void Report(ThreadState& state, const MSG& message) {
     Walk(state);
     const DWORD deadline =
         FindListeners(state, message.hwnd) ? hook::kReportTimeoutMs : hook::kStuckTimeoutMs;
     const DWORD start = GetTickCount();
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 4; ++round) {
         for (int i = 0; i < state.count; ++i) {
             Sink& sink = state.sinks[i];
             if (!sink.hears || RoundOf(sink) != round) {
                 continue;
             }
+            sink.hears = false;  // asked, or passed by: not again in a later round
             const DWORD spent = GetTickCount() - start;
             DWORD bound = spent < deadline ? deadline - spent : 0;
-            if (round == 2 && bound > hook::kStuckTimeoutMs) {
+            if (round >= 2 && bound > hook::kStuckTimeoutMs) {
                 bound = hook::kStuckTimeoutMs;
             }
-            sink.hears = false;  // asked: not again in a later round
+            if (bound == 0) {
+                sink.skipped = sink.generation;
+                continue;
+            }
+            sink.skipped = 0;
             // Only an answered report shows that the fader answers again.
-            if (bound > 0 && Ask(state, sink, message, bound)) {
+            if (Ask(state, sink, message, bound)) {
                 sink.answered = sink.generation;
                 sink.stuck = 0;
             } else {
