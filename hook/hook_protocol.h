@@ -40,9 +40,10 @@ inline constexpr const char* kHookVersionName = "FaderHookVersion";
 using HookVersionProcedure = DWORD(WINAPI*)();
 
 // How long the fader waits, once it has hooked the box's thread, for the
-// hook to say from inside the client that it runs there: the fader posts
-// WM_NULL to the box, and the hook marks the block when it takes it.
-inline constexpr DWORD kHandshakeMs = 1000;
+// client to answer, and then for the hook to say from inside the client
+// that it runs there: the fader posts WM_NULL to the box, and the hook
+// marks the block when it takes it.
+inline constexpr DWORD kHandshakeMs = 500;
 
 inline constexpr DWORD kShareMagic = 0x48465754;  // "TWFH"
 // Changes with every change of Share, so that two versions of the fader on

@@ -281,24 +281,22 @@ AttachFailure SubclassControl::Attach(WindowHandle window) {
 }
 
 // Whether the hook says from inside the window's program, within the
-// bound, that it runs on the window's thread. A window that does not answer
-// at all is only busy: the hook runs once it takes its messages again. The
-// wait answers the messages sent to this thread (another program asking
-// whether it is alive) but runs none of its events, so no click is handled
-// in the middle of an attachment.
+// bound, that it runs on the window's thread. A window that does not
+// answer a message sent to it within the bound is only busy: the hook runs
+// once it takes its messages again. One that answers takes the WM_NULL
+// posted before right after. The waits answer the messages sent to this
+// thread (another program asking whether it is alive) but run none of its
+// events, so no click is handled in the middle of an attachment.
 bool SubclassControl::HookRuns(HWND window) {
     if (!PostMessageA(window, WM_NULL, 0, 0)) {
         return false;
     }
-    if (HookAnswers(hook::kHandshakeMs)) {
-        return true;
-    }
     DWORD_PTR answer = 0;
-    if (SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kBusyMs, &answer) == 0) {
+    if (SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, hook::kHandshakeMs, &answer) ==
+        0) {
         return IsWindow(window) != FALSE;
     }
-    // It answers now: our WM_NULL comes right after what it answered.
-    return HookAnswers(kBusyMs);
+    return HookAnswers(hook::kHandshakeMs);
 }
 
 // Waits up to `bound` ms for the hook to mark the block for this attachment.
