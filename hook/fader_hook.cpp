@@ -31,7 +31,26 @@ struct Sink {
     // The attachment in which the fader left a report unanswered, 0 when
     // none: until it answers one again it costs a short wait per key.
     LONG stuck;
+    // The attachment in which the fader answered its latest report, 0 when none.
+    LONG answered;
+    // The attachment in which a key's deadline left no time to ask the
+    // fader, 0 when none: it is asked first the next time, before the stuck.
+    LONG skipped;
     bool found;  // seen in the latest walk of the desktop
+    // Never to hear this client: its block is not one this version made
+    // for it, or its program lacks the client's rights. Known once, so
+    // such a block is not mapped again for every key.
+    bool refused;
+    // Attached to the box of the key being reported, in this attachment.
+    bool hears;
+    LONG generation;
+};
+
+// The rights of the client, as the hook compares a sink's program with them.
+struct ClientRights {
+    bool read;  // false until read; none hears the client when they cannot be
+    alignas(TOKEN_USER) BYTE user[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    hook::Rights rights;
 };
 
 // What one thread of the client remembers between messages.
@@ -43,6 +62,7 @@ struct ThreadState {
     bool reporting;
     // Numbers the reports, so a fader can tell the one it handles is still awaited.
     LONG reports;
+    ClientRights client;
     // Every sink on the desktop, however many: none is left out for lack of room.
     Sink* sinks;
     int count;
@@ -145,20 +165,25 @@ Sink* Add(ThreadState& state, HWND window) {
         state.capacity = capacity;
     }
     Sink& sink = state.sinks[state.count++];
-    sink = {window, nullptr, nullptr, 0, false};
+    sink = {window, nullptr, nullptr, 0, 0, 0, false, false, false, 0};
     return &sink;
 }
 
+// How often one walk starts again because the sink it stood on went away.
+constexpr int kWalkRestarts = 16;
+
 // Brings the list of sinks in line with the desktop: the whole walk comes
 // first, so a fader that ends during a report does not cut it short, and
-// sinks that have gone are forgotten with their blocks.
+// sinks that have gone are forgotten with their blocks. A sink that goes
+// away during the walk leaves no place to go on from, so the walk starts
+// again from the first; the sinks met before are met again, not twice.
 void Walk(ThreadState& state) {
     for (int i = 0; i < state.count; ++i) {
         state.sinks[i].found = false;
     }
-    for (HWND window = FindWindowExA(HWND_MESSAGE, nullptr, hook::kSinkClass, nullptr);
-         window != nullptr;
-         window = FindWindowExA(HWND_MESSAGE, window, hook::kSinkClass, nullptr)) {
+    int restarts = 0;
+    HWND window = FindWindowExA(HWND_MESSAGE, nullptr, hook::kSinkClass, nullptr);
+    while (window != nullptr) {
         Sink* sink = nullptr;
         for (int i = 0; i < state.count && sink == nullptr; ++i) {
             if (state.sinks[i].window == window) {
@@ -171,6 +196,11 @@ void Walk(ThreadState& state) {
         if (sink != nullptr) {
             sink->found = true;
         }
+        HWND next = FindWindowExA(HWND_MESSAGE, window, hook::kSinkClass, nullptr);
+        if (next == nullptr && !IsWindow(window) && restarts++ < kWalkRestarts) {
+            next = FindWindowExA(HWND_MESSAGE, nullptr, hook::kSinkClass, nullptr);
+        }
+        window = next;
     }
     int kept = 0;
     for (int i = 0; i < state.count; ++i) {
@@ -183,10 +213,83 @@ void Walk(ThreadState& state) {
     state.count = kept;
 }
 
-// The sink's block, mapped once it is found to be a block of this version,
-// made by the process that owns the sink, for this sink; null until then.
-hook::Share* BlockOf(Sink& sink) {
-    if (sink.share != nullptr) {
+// Reads the user and the integrity level of a process's token; false when
+// the user cannot be read. A system without levels gives none.
+bool ReadRights(HANDLE process, ClientRights& rights) {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(process, TOKEN_QUERY, &token)) {
+        return false;
+    }
+    const platform::win32::ScopedHandle owned(token);
+    DWORD size = 0;
+    if (!GetTokenInformation(token, TokenUser, rights.user, sizeof rights.user, &size)) {
+        return false;
+    }
+    alignas(TOKEN_MANDATORY_LABEL)
+        BYTE label[sizeof(TOKEN_MANDATORY_LABEL) + SECURITY_MAX_SID_SIZE];
+    rights.rights = {true, false, 0};
+    if (GetTokenInformation(token, TokenIntegrityLevel, label, sizeof label, &size)) {
+        const PSID sid = reinterpret_cast<TOKEN_MANDATORY_LABEL*>(label)->Label.Sid;
+        const UCHAR parts = *GetSidSubAuthorityCount(sid);
+        if (parts > 0) {
+            rights.rights.hasLevel = true;
+            rights.rights.level = *GetSidSubAuthority(sid, parts - 1u);
+        }
+    }
+    return true;
+}
+
+PSID UserOf(ClientRights& rights) {
+    return reinterpret_cast<TOKEN_USER*>(rights.user)->User.Sid;
+}
+
+// Whether the program of a sink may hear this client (hook::MayHear).
+bool MayHear(ThreadState& state, HWND sink) {
+    if (!state.client.read) {
+        state.client.read = ReadRights(GetCurrentProcess(), state.client);
+        if (!state.client.read) {
+            return false;
+        }
+    }
+    DWORD process = 0;
+    if (GetWindowThreadProcessId(sink, &process) == 0) {
+        return false;
+    }
+    const platform::win32::ScopedHandle handle(
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process));
+    ClientRights other{};
+    if (!handle || !ReadRights(handle.get(), other)) {
+        return false;
+    }
+    other.rights.clientsUser = EqualSid(UserOf(other), UserOf(state.client)) != FALSE;
+    return hook::MayHear(other.rights, state.client.rights);
+}
+
+// Whether every page of a view is committed memory the hook may read and
+// write: a section made with SEC_RESERVE maps, but its pages not yet
+// committed fault when touched.
+bool Committed(const void* view, SIZE_T size) {
+    const char* at = static_cast<const char*>(view);
+    const char* const end = at + size;
+    while (at < end) {
+        MEMORY_BASIC_INFORMATION region{};
+        if (VirtualQuery(at, &region, sizeof region) != sizeof region ||
+            region.State != MEM_COMMIT || (region.Protect & 0xFF) != PAGE_READWRITE ||
+            (region.Protect & PAGE_GUARD) != 0) {
+            return false;
+        }
+        at = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
+    }
+    return true;
+}
+
+// The sink's block, mapped once it is found to be a whole block of this
+// version, made by the process that owns the sink, for this sink, by a
+// program that may hear the client; null until then, and for good once it
+// is found to be none of these. A block not yet there, or not yet complete
+// (its magic comes last), is looked for again at the next key.
+hook::Share* BlockOf(ThreadState& state, Sink& sink) {
+    if (sink.share != nullptr || sink.refused) {
         return sink.share;
     }
     hook::ShareName name;
@@ -201,7 +304,15 @@ hook::Share* BlockOf(Sink& sink) {
     // Fails when the block is smaller than a Share.
     platform::win32::ScopedView<hook::Share> share(
         MapViewOfFile(mapping.get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(hook::Share)));
-    if (!share || !hook::Belongs(*share.get(), sink.window)) {
+    if (!share || !Committed(share.get(), sizeof(hook::Share))) {
+        sink.refused = true;
+        return nullptr;
+    }
+    if (share->magic != hook::kShareMagic) {
+        return nullptr;
+    }
+    if (!hook::Belongs(*share.get(), sink.window) || !MayHear(state, sink.window)) {
+        sink.refused = true;
         return nullptr;
     }
     // The sink's record lives in the thread's state, which Unmap frees.
@@ -217,65 +328,133 @@ hook::Share* BlockOf(Sink& sink) {
 void WriteTexts(const hook::Share& share, HWND box) {
     const DWORD writes = share.writes;
     const DWORD bytes = share.textBytes;
-    if (writes == 0 || writes > hook::kMaxWrites || bytes > hook::kTextRoom) {
+    if (bytes > hook::kTextRoom) {
         return;
     }
-    auto* texts = static_cast<char*>(Allocate(bytes + 1u));
-    if (texts == nullptr) {
+    auto* copy = static_cast<char*>(Allocate(bytes + 1u));
+    if (copy == nullptr) {
         return;
     }
-    CopyMemory(texts, share.texts, bytes);
-    const char* starts[hook::kMaxWrites];
-    DWORD at = 0;
-    for (DWORD i = 0; i < writes; ++i) {
-        starts[i] = texts + at;
-        while (at < bytes && texts[at] != '\0') {
-            ++at;
-        }
-        ++at;  // past the NUL; texts[bytes] is the NUL of an unfinished last text
-    }
-    if (at == bytes) {
-        for (DWORD i = 0; i < writes; ++i) {
-            SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(starts[i]));
+    hook::Texts texts;
+    if (hook::CopyTexts(share.texts, hook::kTextRoom, bytes, writes, copy, texts)) {
+        for (DWORD i = 0; i < texts.count; ++i) {
+            SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(texts.starts[i]));
         }
         timeline::Record(timeline::Stage::kTextsWritten);
     }
-    Free(texts);
+    Free(copy);
 }
 
-void Report(ThreadState& state, const MSG& message) {
-    Walk(state);
+// Reports the key to one sink, waiting at most `bound` ms, and writes the
+// texts it handed back in time; true when it answered.
+bool Ask(ThreadState& state, Sink& sink, const MSG& message, UINT bound) {
+    hook::Share& share = *sink.share;
+    state.reports = state.reports % 0x7FFFFFFF + 1;
+    const LONG report = state.reports;
+    InterlockedExchange(&share.keyData, static_cast<LONG>(message.lParam));
+    InterlockedExchange(&share.waiting, report);
+    // Not SMTO_BLOCK: while it waits, this thread must still answer the
+    // fader's own messages to the box (reading its text).
+    DWORD_PTR answer = 0;
+    timeline::Record(timeline::Stage::kReportSent);
+    const bool answered =
+        SendMessageTimeoutA(sink.window, hook::kReportMessage, message.wParam, report,
+                            SMTO_NORMAL | SMTO_ABORTIFHUNG, bound, &answer) != 0;
+    timeline::Record(timeline::Stage::kReportAnswered);
+    InterlockedCompareExchange(&share.waiting, 0, report);
+    if (answered && answer == static_cast<DWORD_PTR>(report) && share.written == report) {
+        WriteTexts(share, message.hwnd);
+    }
+    return answered;
+}
+
+// In which round of a key a sink is asked: first the faders that answered
+// their latest report, then those not asked yet, then those a deadline
+// left no time for, last the stuck ones; so a fader newly stuck costs
+// those that answer one key at most.
+int RoundOf(const Sink& sink) {
+    if (sink.stuck == sink.generation) {
+        return 3;
+    }
+    if (sink.skipped == sink.generation) {
+        return 2;
+    }
+    return sink.answered == sink.generation ? 0 : 1;
+}
+
+// Marks the sinks attached to the box, each with its attachment; true when
+// one of them answered its latest report or was not asked yet.
+bool FindListeners(ThreadState& state, HWND box) {
+    bool answering = false;
     for (int i = 0; i < state.count; ++i) {
         Sink& sink = state.sinks[i];
-        hook::Share* share = BlockOf(sink);
-        if (share == nullptr || share->box != HandleToLong(message.hwnd)) {
-            continue;
+        const hook::Share* share = BlockOf(state, sink);
+        sink.hears = share != nullptr && share->box == HandleToLong(box);
+        if (sink.hears) {
+            sink.generation = share->generation;
+            answering = answering || RoundOf(sink) <= 1;
         }
-        const LONG generation = share->generation;
-        const UINT bound = sink.stuck != 0 && sink.stuck == generation ? hook::kStuckTimeoutMs
-                                                                       : hook::kReportTimeoutMs;
-        state.reports = state.reports % 0x7FFFFFFF + 1;
-        const LONG report = state.reports;
-        InterlockedExchange(&share->keyData, static_cast<LONG>(message.lParam));
-        InterlockedExchange(&share->waiting, report);
-        // Not SMTO_BLOCK: while it waits, this thread must still answer the
-        // fader's own messages to the box (reading its text).
-        DWORD_PTR answer = 0;
-        timeline::Record(timeline::Stage::kReportSent);
-        const bool answered =
-            SendMessageTimeoutA(sink.window, hook::kReportMessage, message.wParam, report,
-                                SMTO_NORMAL | SMTO_ABORTIFHUNG, bound, &answer) != 0;
-        timeline::Record(timeline::Stage::kReportAnswered);
-        InterlockedCompareExchange(&share->waiting, 0, report);
-        // Only an answered report shows that the fader answers again.
-        sink.stuck = answered ? 0 : generation;
-        if (answered && answer == static_cast<DWORD_PTR>(report) && share->written == report) {
-            WriteTexts(*share, message.hwnd);
+    }
+    return answering;
+}
+
+// Reports a key to every fader attached to its box. Who hears it is settled
+// before the first report, so a fader that ends meanwhile costs the others
+// nothing. The key has one deadline, shared by them all: the full bound
+// while one of them may answer, the short one once none is known to; a
+// stuck fader, or one passed by, gets no more than the short bound of it.
+void Report(ThreadState& state, const MSG& message) {
+    Walk(state);
+    const DWORD deadline =
+        FindListeners(state, message.hwnd) ? hook::kReportTimeoutMs : hook::kStuckTimeoutMs;
+    const DWORD start = GetTickCount();
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < state.count; ++i) {
+            Sink& sink = state.sinks[i];
+            if (!sink.hears || RoundOf(sink) != round) {
+                continue;
+            }
+            sink.hears = false;  // asked, or passed by: not again in a later round
+            const DWORD spent = GetTickCount() - start;
+            DWORD bound = spent < deadline ? deadline - spent : 0;
+            if (round >= 2 && bound > hook::kStuckTimeoutMs) {
+                bound = hook::kStuckTimeoutMs;
+            }
+            if (bound == 0) {
+                sink.skipped = sink.generation;
+                continue;
+            }
+            sink.skipped = 0;
+            // Only an answered report shows that the fader answers again.
+            if (Ask(state, sink, message, bound)) {
+                sink.answered = sink.generation;
+                sink.stuck = 0;
+            } else {
+                sink.answered = 0;
+                sink.stuck = sink.generation;
+            }
+        }
+    }
+}
+
+// Marks the block of every fader attached to the box as heard from inside
+// the client, for the attachment it is in: the fader's WM_NULL has come
+// through this hook.
+void Confirm(ThreadState& state, HWND box) {
+    Walk(state);
+    for (int i = 0; i < state.count; ++i) {
+        hook::Share* share = BlockOf(state, state.sinks[i]);
+        if (share != nullptr && share->box == HandleToLong(box)) {
+            InterlockedExchange(&share->running, share->generation);
         }
     }
 }
 
 }  // namespace
+
+extern "C" __declspec(dllexport) DWORD WINAPI FaderHookVersion() {
+    return hook::kShareVersion;
+}
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK
     FaderGetMessageHook(int code, WPARAM wParam, LPARAM lParam) {
@@ -285,16 +464,21 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
     const MSG* message = reinterpret_cast<const MSG*>(lParam);
-    if (message == nullptr || message->message != WM_CHAR || message->hwnd == nullptr) {
+    if (message == nullptr || message->hwnd == nullptr ||
+        (message->message != WM_CHAR && message->message != WM_NULL)) {
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
     ThreadState* state = State();
     if (state == nullptr || state->reporting) {
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
-    timeline::Record(timeline::Stage::kHookSaw, static_cast<LONG>(message->wParam));
     state->reporting = true;
-    Report(*state, *message);
+    if (message->message == WM_NULL) {
+        Confirm(*state, message->hwnd);
+    } else {
+        timeline::Record(timeline::Stage::kHookSaw, static_cast<LONG>(message->wParam));
+        Report(*state, *message);
+    }
     const LRESULT result = CallNextHookEx(nullptr, code, wParam, lParam);
     state->reporting = false;
     return result;

@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "hook/hook_rules.h"
+
 namespace hook {
 
 // The class of every sink window, found among the message-only windows.
@@ -32,15 +34,24 @@ inline constexpr UINT kStuckTimeoutMs = 100;
 // The exported window hook procedure of fader_hook.dll (WH_GETMESSAGE).
 inline constexpr const char* kHookProcedureName = "FaderGetMessageHook";
 inline constexpr const wchar_t* kHookDllName = L"fader_hook.dll";
+// The DLL's export that gives the version of Share it speaks
+// (DWORD WINAPI FaderHookVersion()); a DLL without it is older than it.
+inline constexpr const char* kHookVersionName = "FaderHookVersion";
+using HookVersionProcedure = DWORD(WINAPI*)();
+
+// How long the fader waits, once it has hooked the box's thread, for the
+// client to answer, and then for the hook to say from inside the client
+// that it runs there: the fader posts WM_NULL to the box, and the hook
+// marks the block when it takes it.
+inline constexpr DWORD kHandshakeMs = 500;
 
 inline constexpr DWORD kShareMagic = 0x48465754;  // "TWFH"
 // Changes with every change of Share, so that two versions of the fader on
 // one desktop leave each other's blocks alone.
-inline constexpr DWORD kShareVersion = 2;
+inline constexpr DWORD kShareVersion = 3;
 // Room for the texts of one report: a faded chat line of 32,767 characters
 // takes under 1 MiB in any code page, and a link line twice the line.
 inline constexpr DWORD kTextRoom = 2u << 20;
-inline constexpr DWORD kMaxWrites = 8;
 
 // The shared block of one sink. Every field is 32 bits wide, handles
 // included (they are 32-bit values on every Windows), so a block reads the
@@ -56,13 +67,14 @@ struct Share {
     volatile LONG waiting;     // the report the client waits for now, 0 when none
     volatile LONG keyData;     // the lParam of the character reported
     volatile LONG written;     // the report whose texts follow, 0 when none
+    volatile LONG running;     // the attachment the hook was seen running for, inside the client
     DWORD writes;              // how many texts follow
     DWORD textBytes;           // how many bytes of `texts` they fill
     char texts[kTextRoom];     // the box's new texts in order, each ending in NUL
 };
 static_assert(offsetof(Share, sink) == 16 && offsetof(Share, waiting) == 28 &&
-              offsetof(Share, written) == 36 && offsetof(Share, texts) == 48 &&
-              sizeof(Share) == 48 + kTextRoom);
+              offsetof(Share, written) == 36 && offsetof(Share, texts) == 52 &&
+              sizeof(Share) == 52 + kTextRoom);
 
 // The name of a sink's block: by the fader's process and a number the sink
 // carries in its window's extra bytes (kSinkNumberOffset).

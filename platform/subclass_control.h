@@ -13,11 +13,15 @@ enum class AttachFailure {
     kNone,
     kHookMissing,           // what watches the window is not installed with the program
     kHookWrongBitness,      // what watches the window is installed, but for the other bitness
+    kHookOldVersion,        // what watches the window is of another version than the program
+    kHookSilent,            // what watches the window was placed, but never ran in its program
     kClientIs32Bit,         // the window's program is 32-bit and this one 64-bit
     kClientIs64Bit,         // the window's program is 64-bit and this one 32-bit
     kClientBitnessUnknown,  // the window's program could not be asked for its bitness
+    kClientIsArm,           // the window's program is made for ARM processors
     kFaderElevated,         // this program runs with higher rights than the window's
     kClientElevated,        // the window's program runs with higher rights than this one
+    kClientRightsUnknown,   // the window's program's rights could not be read
     kRefused,               // the system would not let the program watch the window
 };
 

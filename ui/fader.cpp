@@ -41,6 +41,28 @@ std::string AttachFailureText(platform::AttachFailure failure) {
                    "the fader_hook.dll in the Fader's folder belongs to the other build of "
                    "Tidewell Fader (32-bit and 64-bit builds each have their own). Install this "
                    "build again, with its own fader_hook.dll beside fader.exe, then click START.";
+        case platform::AttachFailure::kHookOldVersion:
+            return start +
+                   "the fader_hook.dll in the Fader's folder comes from another version of "
+                   "Tidewell Fader and would not hear the chat room's Enter key. Install "
+                   "Tidewell Fader again, so that fader.exe and fader_hook.dll come from the "
+                   "same version, then click START.";
+        case platform::AttachFailure::kHookSilent:
+            return start +
+                   "the chat client did not let fader_hook.dll run inside it, so Tidewell "
+                   "Fader would not see the Enter key in the chat room. A security program may "
+                   "keep the DLL out of the chat client: allow fader_hook.dll, or restart the "
+                   "chat client, then click START.";
+        case platform::AttachFailure::kClientIsArm:
+            return start +
+                   "the chat client is a program for ARM processors, and Tidewell Fader can "
+                   "only watch chat clients made for Intel and AMD processors (32-bit or "
+                   "64-bit). Run the Intel/AMD version of the chat client, then click START.";
+        case platform::AttachFailure::kClientRightsUnknown:
+            return start +
+                   "Windows would not tell Tidewell Fader what rights the chat client runs "
+                   "with, so it cannot tell whether it may watch the chat room's input box. "
+                   "Run Tidewell Fader as the same user as the chat client, then click START.";
         case platform::AttachFailure::kClientBitnessUnknown:
             return start +
                    "Windows would not tell Tidewell Fader whether the chat client is a 32-bit or "

@@ -66,10 +66,10 @@ std::optional<DWORD> IntegrityOf(HANDLE process) {
     return *GetSidSubAuthority(sid, parts - 1u);
 }
 
-// Whether a process is 64-bit; none when it cannot be told. IsWow64Process2
-// also knows the system's own machine; where the system lacks it a process
-// not under WOW64 is as wide as the system.
-std::optional<bool> Is64Bit(HANDLE process) {
+// The machine a process is made for; none when it cannot be told.
+// IsWow64Process2 also knows the system's own machine; where the system
+// lacks it a process not under WOW64 is as wide as the system.
+std::optional<Machine> MachineOf(HANDLE process) {
     using IsWow64Process2Call = BOOL(WINAPI*)(HANDLE, USHORT*, USHORT*);
     const auto isWow64Process2 = reinterpret_cast<IsWow64Process2Call>(reinterpret_cast<void*>(
         GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "IsWow64Process2")));
@@ -79,27 +79,34 @@ std::optional<bool> Is64Bit(HANDLE process) {
         if (!isWow64Process2(process, &processMachine, &nativeMachine)) {
             return std::nullopt;
         }
-        if (processMachine != IMAGE_FILE_MACHINE_UNKNOWN) {
-            return false;  // under WOW64: a 32-bit program on a 64-bit system
+        // Under WOW64 the process's own machine, else the system's.
+        switch (processMachine != IMAGE_FILE_MACHINE_UNKNOWN ? processMachine : nativeMachine) {
+            case IMAGE_FILE_MACHINE_I386:
+                return Machine::kX86;
+            case IMAGE_FILE_MACHINE_AMD64:
+                return Machine::kX64;
+            case IMAGE_FILE_MACHINE_ARM64:
+            case IMAGE_FILE_MACHINE_ARMNT:
+                return Machine::kArm;
+            default:
+                return std::nullopt;
         }
-        return nativeMachine == IMAGE_FILE_MACHINE_AMD64 ||
-               nativeMachine == IMAGE_FILE_MACHINE_ARM64;
     }
     BOOL wow = FALSE;
     if (!IsWow64Process(process, &wow)) {
         return std::nullopt;
     }
     if (wow) {
-        return false;
+        return Machine::kX86;
     }
     BOOL ownWow = FALSE;
     if (sizeof(void*) == 8) {
-        return true;
+        return Machine::kX64;
     }
     if (!IsWow64Process(GetCurrentProcess(), &ownWow)) {
         return std::nullopt;
     }
-    return ownWow != FALSE;
+    return ownWow ? Machine::kX64 : Machine::kX86;
 }
 
 // Restores the texts of an outer report when a nested one ends, however it ends.
@@ -122,17 +129,23 @@ AttachFailure CompareRights(std::optional<DWORD> own, std::optional<DWORD> clien
     if (!own) {
         return AttachFailure::kNone;  // a system without integrity levels
     }
-    if (!client || *client > *own) {
+    if (!client) {
+        return AttachFailure::kClientRightsUnknown;
+    }
+    if (*client > *own) {
         return AttachFailure::kClientElevated;
     }
     return *client < *own ? AttachFailure::kFaderElevated : AttachFailure::kNone;
 }
 
-AttachFailure CompareBitness(bool own64, std::optional<bool> client64) {
-    if (!client64) {
+AttachFailure CompareBitness(bool own64, std::optional<Machine> client) {
+    if (!client) {
         return AttachFailure::kClientBitnessUnknown;
     }
-    if (own64 == *client64) {
+    if (*client == Machine::kArm) {
+        return AttachFailure::kClientIsArm;
+    }
+    if (own64 == (*client == Machine::kX64)) {
         return AttachFailure::kNone;
     }
     return own64 ? AttachFailure::kClientIs32Bit : AttachFailure::kClientIs64Bit;
@@ -143,8 +156,13 @@ SubclassControl::SubclassControl() {
     if (hookModule_) {
         hookProcedure_ = reinterpret_cast<HOOKPROC>(
             reinterpret_cast<void*>(GetProcAddress(hookModule_.get(), hook::kHookProcedureName)));
+        const auto version = reinterpret_cast<hook::HookVersionProcedure>(
+            reinterpret_cast<void*>(GetProcAddress(hookModule_.get(), hook::kHookVersionName)));
         if (hookProcedure_ == nullptr) {
             hookFailure_ = AttachFailure::kHookMissing;
+        } else if (version == nullptr || version() != hook::kShareVersion) {
+            // Another version reads the block otherwise: it would hear no key.
+            hookFailure_ = AttachFailure::kHookOldVersion;
         }
     }
     const HINSTANCE instance = GetModuleHandleA(nullptr);
@@ -184,26 +202,32 @@ SubclassControl::~SubclassControl() {
     SetWindowLongPtrA(sink_.get(), GWLP_USERDATA, 0);
 }
 
-// What ends an attachment before the hook is tried: no window, which is
-// no failure, or an obstacle. Nothing when the hook may be tried.
-std::optional<AttachFailure> SubclassControl::Refusal(WindowHandle window) const {
-    const HWND target = ToHwnd(window);
-    if (window == 0 || !IsWindow(target)) {
-        return AttachFailure::kNone;
+// The thread of a window and its program, read once, so that what is
+// checked is what is hooked. A window that is not there has thread 0, which
+// to SetWindowsHookEx would mean every thread of the desktop.
+SubclassControl::Target SubclassControl::TargetOf(WindowHandle window) {
+    Target target;
+    if (window != 0) {
+        target.thread = GetWindowThreadProcessId(ToHwnd(window), &target.process);
     }
+    return target;
+}
+
+// What keeps the hook from being tried on the target: the hook DLL, or the
+// rights or bitness of the target's program. Nothing when it may be tried.
+std::optional<AttachFailure> SubclassControl::Refusal(const Target& target) const {
     if (hookFailure_ != AttachFailure::kNone) {
         return hookFailure_;
     }
-    DWORD processId = 0;
-    GetWindowThreadProcessId(target, &processId);
-    const ScopedHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+    const ScopedHandle process(
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, target.process));
     const AttachFailure rights = CompareRights(IntegrityOf(GetCurrentProcess()),
                                                process ? IntegrityOf(process.get()) : std::nullopt);
     if (rights != AttachFailure::kNone) {
         return rights;
     }
     const AttachFailure bitness =
-        CompareBitness(sizeof(void*) == 8, process ? Is64Bit(process.get()) : std::nullopt);
+        CompareBitness(sizeof(void*) == 8, process ? MachineOf(process.get()) : std::nullopt);
     if (bitness != AttachFailure::kNone) {
         return bitness;
     }
@@ -211,35 +235,85 @@ std::optional<AttachFailure> SubclassControl::Refusal(WindowHandle window) const
 }
 
 AttachFailure SubclassControl::CheckAttach(WindowHandle window) {
-    if (const std::optional<AttachFailure> refusal = Refusal(window)) {
+    const Target target = TargetOf(window);
+    if (target.thread == 0) {
+        return AttachFailure::kNone;  // no window
+    }
+    if (const std::optional<AttachFailure> refusal = Refusal(target)) {
         return *refusal;
     }
     // Only placing the hook shows whether the system allows it; the block
     // does not name the window, so the hook reports nothing meanwhile.
-    const ScopedHook trial(SetWindowsHookExW(WH_GETMESSAGE, hookProcedure_, hookModule_.get(),
-                                             GetWindowThreadProcessId(ToHwnd(window), nullptr)));
+    const ScopedHook trial(
+        SetWindowsHookExW(WH_GETMESSAGE, hookProcedure_, hookModule_.get(), target.thread));
     return trial ? AttachFailure::kNone : AttachFailure::kRefused;
 }
 
 AttachFailure SubclassControl::Attach(WindowHandle window) {
     Detach();
-    if (const std::optional<AttachFailure> refusal = Refusal(window)) {
+    const Target target = TargetOf(window);
+    if (target.thread == 0) {
+        return AttachFailure::kNone;  // no window
+    }
+    if (const std::optional<AttachFailure> refusal = Refusal(target)) {
         return *refusal;
     }
-    const DWORD thread = GetWindowThreadProcessId(ToHwnd(window), nullptr);
     hook::Share& share = *share_.get();
     // The block names the box before the hook exists, so the first key the
     // hook sees is already reported.
     InterlockedExchange(&share.box, static_cast<LONG>(window));
     InterlockedIncrement(&share.generation);
-    hook_ = ScopedHook(SetWindowsHookExW(WH_GETMESSAGE, hookProcedure_, hookModule_.get(), thread));
+    hook_ = ScopedHook(
+        SetWindowsHookExW(WH_GETMESSAGE, hookProcedure_, hookModule_.get(), target.thread));
     if (!hook_) {
-        InterlockedExchange(&share.box, 0);
+        Detach();
         return AttachFailure::kRefused;
     }
+    if (!HookRuns(ToHwnd(window))) {
+        // A room that closed meanwhile is no window, as above.
+        const bool gone = !IsWindow(ToHwnd(window));
+        Detach();
+        return gone ? AttachFailure::kNone : AttachFailure::kHookSilent;
+    }
     window_ = window;
-    thread_ = thread;
+    thread_ = target.thread;
     return AttachFailure::kNone;
+}
+
+// Whether the hook says from inside the window's program, within the
+// bound, that it runs on the window's thread. A window that does not
+// answer a message sent to it within the bound is only busy: the hook runs
+// once it takes its messages again. One that answers takes the WM_NULL
+// posted before right after. The waits answer the messages sent to this
+// thread (another program asking whether it is alive) but run none of its
+// events, so no click is handled in the middle of an attachment.
+bool SubclassControl::HookRuns(HWND window) {
+    if (!PostMessageA(window, WM_NULL, 0, 0)) {
+        return false;
+    }
+    DWORD_PTR answer = 0;
+    if (SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, hook::kHandshakeMs, &answer) ==
+        0) {
+        return IsWindow(window) != FALSE;
+    }
+    return HookAnswers(hook::kHandshakeMs);
+}
+
+// Waits up to `bound` ms for the hook to mark the block for this attachment.
+bool SubclassControl::HookAnswers(DWORD bound) {
+    const LONG generation = share_->generation;
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (share_->running == generation) {
+            return true;
+        }
+        if (GetTickCount() - start >= bound) {
+            return false;
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_SENDMESSAGE);
+        MSG message;
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
 }
 
 void SubclassControl::Detach() {

@@ -1,6 +1,7 @@
 // What other programs of the user can leave on the desktop, and a client
 // slow to answer: the fader and the hook inside the client keep working,
 // trust nothing they did not make, and every Enter sends one line.
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <semaphore>
@@ -13,6 +14,7 @@
 #include "standin/win32/stand_in_client.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/e2e/timeline_block.h"
+#include "ui/fader.h"
 
 namespace e2e {
 namespace {
@@ -52,37 +54,44 @@ std::wstring OldShareName(HWND sink) {
     return name;
 }
 
-// Blocks for the timing marks made before any program starts: one under
-// the name every program once joined, with a count below zero, and one
-// under this run's secret name whose count is far below zero too.
-class PlantedTimelines {
+// The block for the timing marks, made before any program starts with a
+// count below zero, as a program that learned the name could leave it: the
+// programs that join it, the hook inside the client among them, drop the
+// marks of a count below zero and take the rest from the block's start.
+class PlantedTimeline {
   protected:
-    PlantedTimelines() {
-        // Where that version kept its count.
-        if (fixed) {
-            *fixed.view.get() = -5;
-        }
+    PlantedTimeline() {
         if (secret.block() != nullptr) {
-            InterlockedExchange(&secret.block()->count, LONG_MIN);
+            InterlockedExchange(&secret.block()->count, -kBelowZero);
         }
     }
-    Planted<LONG> fixed{L"Local\\TidewellFaderTimeline", sizeof(timeline::Block)};
+    static constexpr LONG kBelowZero = 8;
     TimelineBlock secret;
 };
 
-class TimelineTakenFirst : private PlantedTimelines, public EndToEnd {
+class TimelineTakenFirst : private PlantedTimeline, public EndToEnd {
   protected:
-    using PlantedTimelines::secret;
+    using PlantedTimeline::secret;
 };
 
 TEST_F(TimelineTakenFirst, TheProgramsRunAndWriteNoMarkOutsideTheBlock) {
     ASSERT_NE(secret.block(), nullptr);
     ASSERT_NO_FATAL_FAILURE(ClickStart());
-    EXPECT_EQ(Send("marked nowhere"), Faded("marked nowhere"));
+    EXPECT_EQ(Send("marked in the block"), Faded("marked in the block"));
     const timeline::Block& block = *secret.block();
-    for (const timeline::Mark& mark : block.marks) {
-        ASSERT_EQ(mark.stage, timeline::Stage{}) << "a mark was taken at a negative count";
-    }
+    const LONG count = block.count;
+    // The first marks were dropped, the rest start at the block's start.
+    ASSERT_GT(count, 0);
+    ASSERT_LT(count, static_cast<LONG>(timeline::kCapacity));
+    EXPECT_NE(block.marks[0].stage, timeline::Stage{});
+    EXPECT_EQ(block.marks[timeline::kCapacity - 1].stage, timeline::Stage{});
+    DWORD client = 0;
+    GetWindowThreadProcessId(session.input(), &client);
+    const auto hookSaw = [&](const timeline::Mark& mark) {
+        return mark.process == client && mark.stage == timeline::Stage::kHookSaw;
+    };
+    EXPECT_TRUE(std::any_of(block.marks, block.marks + count, hookSaw))
+        << "the hook inside the client did not join the block";
 }
 
 // fader.exe started as the session starts it, but held until a block is
@@ -284,6 +293,98 @@ TEST_F(ForeignSinks, ASinkWithoutABlockOfItsOwnHearsNothing) {
     EXPECT_EQ(claimsAnother.reports(), 0);
     EXPECT_EQ(otherVersion.reports(), 0);
 }
+
+// The block of the sink below: made with SEC_RESERVE, only its first page
+// committed, laid out as a whole block naming the chat input box.
+hook::Share* reservedShare = nullptr;
+
+// Answers every report with a text that lies past the committed page: a
+// hook that read it would fault inside the client.
+LRESULT AnswerWithTextsPastThePage(ForeignSink&, WPARAM, LPARAM report) {
+    reservedShare->writes = 1;
+    reservedShare->textBytes = 64 * 1024;
+    InterlockedExchange(&reservedShare->written, static_cast<LONG>(report));
+    return report;
+}
+
+TEST_F(ForeignSinks, ABlockWithPagesNotCommittedIsRefusedBeforeAnyReport) {
+    ASSERT_NO_FATAL_FAILURE(ClickStart());
+    ForeignSink sink(kForeignNumber + 3, AnswerWithTextsPastThePage);
+    const ScopedHandle mapping(CreateFileMappingW(
+        INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE | SEC_RESERVE, 0, sizeof(hook::Share),
+        hook::ShareNameOf(GetCurrentProcessId(), kForeignNumber + 3).text));
+    ASSERT_TRUE(mapping);
+    const ScopedView<hook::Share> view(
+        MapViewOfFile(mapping.get(), FILE_MAP_WRITE, 0, 0, sizeof(hook::Share)));
+    ASSERT_TRUE(view);
+    ASSERT_NE(VirtualAlloc(view.get(), 4096, MEM_COMMIT, PAGE_READWRITE), nullptr);
+    reservedShare = view.get();
+    reservedShare->version = hook::kShareVersion;
+    reservedShare->size = sizeof(hook::Share);
+    reservedShare->owner = GetCurrentProcessId();
+    reservedShare->sink = HandleToLong(sink.window());
+    reservedShare->box = HandleToLong(session.input());
+    reservedShare->generation = 1;
+    InterlockedExchange(reinterpret_cast<volatile LONG*>(&reservedShare->magic),
+                        static_cast<LONG>(hook::kShareMagic));
+
+    EXPECT_EQ(Send("beside a reserved block"), Faded("beside a reserved block"));
+    EXPECT_EQ(sink.reports(), 0);
+    EXPECT_EQ(Send("and the next"), Faded("and the next"));
+}
+
+// fader.exe in a folder of its own, with a DLL of this test's folder as its
+// fader_hook.dll.
+Session::Paths WithHookDll(const std::string& dll) {
+    char own[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, own, MAX_PATH);
+    std::string source = own;
+    source.erase(source.find_last_of('\\') + 1);
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + "fader-with-" + dll;
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string fader = folder + "\\fader.exe";
+    CopyFileA(ProgramPaths().fader.c_str(), fader.c_str(), FALSE);
+    CopyFileA((source + dll).c_str(), (folder + "\\fader_hook.dll").c_str(), FALSE);
+    return {fader, ProgramPaths().standin};
+}
+
+struct OtherHook {
+    const char* dll;
+    platform::AttachFailure failure;
+    bool placed;        // whether its procedure ever ran in the client
+    std::size_t lines;  // the room's lines before the fader finds out
+};
+
+// A hook DLL of another version beside fader.exe: START says so, with its
+// own message, and the fader stays detached. One that lacks this version
+// is never placed; one that claims it but never answers from inside the
+// client is found out within the bound of the handshake.
+class OtherHookDll : public EndToEnd, public ::testing::WithParamInterface<OtherHook> {
+  protected:
+    OtherHookDll() : EndToEnd(WithHookDll(GetParam().dll)) {}
+};
+
+TEST_P(OtherHookDll, StartSaysSoAndTheLinesGoAsTyped) {
+    const ScopedHandle ran(CreateEventW(nullptr, TRUE, FALSE, L"Local\\TidewellStandInHookRan"));
+    ASSERT_TRUE(ran);
+    ASSERT_TRUE(session.Click(session.FaderControl("START")));
+    const HWND box = session.WaitForFaderDialog("Tidewell Fader");
+    ASSERT_NE(box, nullptr);
+    const std::string shown = WindowTextOfProcess(session.faderProgram().id(), "#32770");
+    EXPECT_NE(shown.find(ui::AttachFailureText(GetParam().failure)), std::string::npos) << shown;
+    EXPECT_EQ(session.NextLines(GetParam().lines + 1, 1s).size(), GetParam().lines);
+    EXPECT_FALSE(session.FaderAttached());
+    EXPECT_EQ(WaitForSingleObject(ran.get(), 0) == WAIT_OBJECT_0, GetParam().placed);
+    PressButton(box, IDOK);
+    EXPECT_EQ(Send("as typed"), "as typed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OldAndSilent, OtherHookDll,
+    ::testing::Values(OtherHook{"old_hook.dll", platform::AttachFailure::kHookOldVersion, false, 0},
+                      OtherHook{"silent_hook.dll", platform::AttachFailure::kHookSilent, true, 2}));
 
 // A sink that lets its events run while it takes far longer than the bound
 // over a report: it answers every other message at once, and may well

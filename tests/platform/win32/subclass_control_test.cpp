@@ -426,6 +426,24 @@ TEST(SubclassControlLimits, EveryFaderIsHeardAndNoStuckOneIsForgotten) {
     }
 }
 
+// Five faders on one box that never answer in time: the first key waits
+// out one bound for them all, and each key after it the short one.
+TEST(SubclassControlLimits, StuckFadersShareOneDeadlinePerKey) {
+    WindowThread windows;
+    std::vector<std::unique_ptr<StuckFader>> stuck;
+    for (int i = 0; i < 5; ++i) {
+        stuck.push_back(std::make_unique<StuckFader>(windows.box()));
+    }
+    const auto first = Clock::now();
+    windows.Type(windows.box(), 'a');
+    ASSERT_TRUE(PumpUntil(windows, 1, 15s));
+    EXPECT_LE(windows.handled()[0].at - first, 2100ms);
+    const auto second = Clock::now();
+    windows.Type(windows.box(), 'b');
+    ASSERT_TRUE(PumpUntil(windows, 2, 15s));
+    EXPECT_LE(windows.handled()[1].at - second, 150ms);
+}
+
 TEST(SubclassControlLifetime, AControlThatEndsWhileAttachedLeavesTheWindowWorking) {
     WindowThread windows;
     {
@@ -497,8 +515,8 @@ TEST(SubclassControlRefusals, RightsAndBitnessDecideBeforeTheHookIsTried) {
              Rights{kMedium, kMedium, AttachFailure::kNone},
              Rights{kHigh, kMedium, AttachFailure::kFaderElevated},
              Rights{kMedium, kHigh, AttachFailure::kClientElevated},
-             // A client whose rights cannot be read has the higher ones.
-             Rights{kMedium, std::nullopt, AttachFailure::kClientElevated},
+             // A client whose rights cannot be read: said as it is.
+             Rights{kMedium, std::nullopt, AttachFailure::kClientRightsUnknown},
              // A system without integrity levels, as Wine is.
              Rights{std::nullopt, std::nullopt, AttachFailure::kNone},
          }) {
@@ -506,18 +524,21 @@ TEST(SubclassControlRefusals, RightsAndBitnessDecideBeforeTheHookIsTried) {
     }
     struct Bitness {
         bool own64;
-        std::optional<bool> client64;
+        std::optional<Machine> client;
         AttachFailure expected;
     };
     for (const Bitness& bitness : {
-             Bitness{true, true, AttachFailure::kNone},
-             Bitness{false, false, AttachFailure::kNone},
-             Bitness{true, false, AttachFailure::kClientIs32Bit},
-             Bitness{false, true, AttachFailure::kClientIs64Bit},
+             Bitness{true, Machine::kX64, AttachFailure::kNone},
+             Bitness{false, Machine::kX86, AttachFailure::kNone},
+             Bitness{true, Machine::kX86, AttachFailure::kClientIs32Bit},
+             Bitness{false, Machine::kX64, AttachFailure::kClientIs64Bit},
+             // An ARM client is neither.
+             Bitness{true, Machine::kArm, AttachFailure::kClientIsArm},
+             Bitness{false, Machine::kArm, AttachFailure::kClientIsArm},
              Bitness{true, std::nullopt, AttachFailure::kClientBitnessUnknown},
              Bitness{false, std::nullopt, AttachFailure::kClientBitnessUnknown},
          }) {
-        EXPECT_EQ(CompareBitness(bitness.own64, bitness.client64), bitness.expected);
+        EXPECT_EQ(CompareBitness(bitness.own64, bitness.client), bitness.expected);
     }
 }
 
