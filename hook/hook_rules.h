@@ -55,7 +55,9 @@ inline bool CopyTexts(const char* area, std::uint32_t room, std::uint32_t bytes,
     if (bytes > room) {
         return false;
     }
-    std::memcpy(copy, area, bytes);
+    if (bytes > 0) {  // an empty area may be no area at all
+        std::memcpy(copy, area, bytes);
+    }
     copy[bytes] = '\0';
     return SplitTexts(copy, bytes, writes, texts);
 }
