@@ -158,7 +158,7 @@ void FaderWindow::PaintLabel(HDC target, const RECT& area, const ui::Label& labe
     SelectObject(target, original);
 }
 
-int FaderWindow::Run(ui::Fader& fader, platform::win32::SubclassControl& subclass) {
+int FaderWindow::Run(ui::Fader& fader, platform::SubclassControl& subclass) {
     fader_ = &fader;
     subclass_ = &subclass;
     const RECT box = Place(fader.Picture1);
@@ -198,34 +198,27 @@ void FaderWindow::Call(void (ui::Fader::*handler)()) {
 }
 
 void FaderWindow::Act(std::function<void()> action) {
-    if (held_.empty()) {
-        heldSince_ = GetTickCount64();
-    }
     held_.push_back(std::move(action));
     RunHeldActions();
 }
 
-// The handler is waited for, however long it runs. The client leaves its
-// wait as soon as it has the answer, and at the latest after the hook's
-// bound: one that says it waits for longer is not believed.
-bool FaderWindow::KeyHeld() const {
-    return subclass_->Reporting() ||
-           (subclass_->ClientWaits() && GetTickCount64() - heldSince_ < hook::kReportTimeoutMs);
-}
-
 void FaderWindow::RunHeldActions() {
-    // The report's handler lets events run, and a timer is the one event
-    // that comes back by itself once the client has its answer.
-    if (KeyHeld()) {
-        SetTimer(window_, kHeldActionsTimer, USER_TIMER_MINIMUM, nullptr);
-        return;
-    }
-    KillTimer(window_, kHeldActionsTimer);
     // Nothing runs once the window has closed.
-    while (!held_.empty() && window_ != nullptr && !KeyHeld()) {
+    while (!held_.empty() && window_ != nullptr && !subclass_->KeyHeld()) {
         const std::function<void()> action = std::move(held_.front());
         held_.pop_front();
         action();
+    }
+    // The report's handler lets events run, and a timer is the one event
+    // that comes back by itself once the client has its answer: also when
+    // an action ran into the next key.
+    if (window_ == nullptr) {
+        return;
+    }
+    if (held_.empty()) {
+        KillTimer(window_, kHeldActionsTimer);
+    } else {
+        SetTimer(window_, kHeldActionsTimer, USER_TIMER_MINIMUM, nullptr);
     }
 }
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/subclass_control.h"
 #include "platform/win32/drawing_surface.h"
 #include "platform/win32/scoped_handle.h"
-#include "platform/win32/subclass_control.h"
 #include "platform/win32/windows_api.h"
 #include "ui/fader.h"
 
@@ -41,7 +41,7 @@ class FaderWindow {
     // Returns the program's exit code when the window has closed. The
     // subclassing control is the one the model was given; the window
     // detaches it when it closes.
-    int Run(ui::Fader& fader, platform::win32::SubclassControl& subclass);
+    int Run(ui::Fader& fader, platform::SubclassControl& subclass);
 
   private:
     // A child window the program paints itself and that may take clicks.
@@ -77,7 +77,6 @@ class FaderWindow {
     // what was asked before.
     void Act(std::function<void()> action);
     void RunHeldActions();
-    bool KeyHeld() const;
 
     HWND window_ = nullptr;
     int dpiX_ = 96;
@@ -90,10 +89,9 @@ class FaderWindow {
     std::vector<std::unique_ptr<Control>> controls_;
     HWND scrollBar_ = nullptr;
     ui::Fader* fader_ = nullptr;
-    platform::win32::SubclassControl* subclass_ = nullptr;
+    platform::SubclassControl* subclass_ = nullptr;
     bool closing_ = false;
     std::deque<std::function<void()>> held_;
-    ULONGLONG heldSince_ = 0;
 };
 
 }  // namespace app::win32

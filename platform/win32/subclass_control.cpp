@@ -316,6 +316,28 @@ bool SubclassControl::HookAnswers(DWORD bound) {
     }
 }
 
+// The handler runs for a report, or the client says it waits for one: it
+// writes the texts and acts on the key only once it has taken the answer.
+bool SubclassControl::KeyHeld() const {
+    return texts_ != nullptr || ClientWaits();
+}
+
+// The client's word, written into the block by its process, is believed
+// for one report for no longer than the hook waits for an answer; every new
+// report is a new wait.
+bool SubclassControl::ClientWaits() const {
+    const LONG report = share_->waiting;
+    if (report == 0) {
+        return false;
+    }
+    const ULONGLONG now = GetTickCount64();
+    if (report != waitSeen_) {
+        waitSeen_ = report;
+        waitSince_ = now;
+    }
+    return now - waitSince_ < hook::kReportTimeoutMs;
+}
+
 void SubclassControl::Detach() {
     InterlockedExchange(&share_->box, 0);
     hook_.reset();
