@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "core/utf8.h"
+
 namespace cli {
 
 namespace {
@@ -50,44 +52,25 @@ Sequence ReadSequence(std::string_view text, std::size_t pos) {
     return {size, true};
 }
 
-// Whether every byte is ASCII. Without an early exit, the loop is
-// vectorized: most lines are ASCII and read whole anyway.
-bool IsAscii(std::string_view text) {
-    unsigned char bits = 0;
-    for (const char c : text) {
-        bits |= static_cast<unsigned char>(c);
-    }
-    return bits < 0x80;
-}
-
 }  // namespace
 
 std::string_view WellFormed(std::string_view text, std::string& storage) {
-    if (IsAscii(text)) {
+    if (core::IsAscii(text)) {
         return text;
     }
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const Sequence sequence = ReadSequence(text, pos);
-        if (!sequence.wellFormed) {
-            break;
-        }
-        pos += sequence.size;
-    }
-    if (pos == text.size()) {
-        return text;
-    }
-    storage.assign(text.substr(0, pos));
-    while (pos < text.size()) {
+    storage.clear();
+    bool replaced = false;
+    for (std::size_t pos = 0; pos < text.size();) {
         const Sequence sequence = ReadSequence(text, pos);
         if (sequence.wellFormed) {
             storage.append(text.substr(pos, sequence.size));
         } else {
-            storage += "\xEF\xBF\xBD";
+            core::AppendCodePoint(storage, U'\uFFFD');
+            replaced = true;
         }
         pos += sequence.size;
     }
-    return storage;
+    return replaced ? std::string_view(storage) : text;
 }
 
 }  // namespace cli
