@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "core/hex_digit.h"
 
@@ -66,6 +67,14 @@ std::vector<ColorValue> ParseColorList(std::string_view list) {
         }
         begin = comma + 1;
     }
+}
+
+std::vector<Components> ParseFadeColors(std::string_view list) {
+    const std::vector<ColorValue> values = ParseColorList(list);
+    if (values.size() < 2 || values.size() > 10) {
+        throw std::invalid_argument("give two to ten colors, not " + std::to_string(values.size()));
+    }
+    return SplitColors(values);
 }
 
 }  // namespace fade

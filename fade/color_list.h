@@ -17,4 +17,9 @@ std::optional<ColorValue> ParseColor(std::string_view text);
 // color that does not parse.
 std::vector<ColorValue> ParseColorList(std::string_view list);
 
+// The colors of a fade through two to ten colors, split into components.
+// Throws std::invalid_argument naming a color that does not parse or a
+// count outside 2..10.
+std::vector<Components> ParseFadeColors(std::string_view list);
+
 }  // namespace fade

@@ -96,12 +96,9 @@ val FadeLines(const std::string& text, const std::string& colorList, bool wavy,
               const std::string& effect) {
     std::vector<fade::Components> colors;
     try {
-        colors = fade::SplitColors(fade::ParseColorList(colorList));
+        colors = fade::ParseFadeColors(colorList);
     } catch (const std::invalid_argument& error) {
         return Error(error.what());
-    }
-    if (colors.size() < 2 || colors.size() > 10) {
-        return Error("give two to ten colors, not " + std::to_string(colors.size()));
     }
     const std::int16_t wavyFlag = wavy ? fade::kWavyOn : fade::kWavyOff;
     platform::NoEvents events;

@@ -74,16 +74,11 @@ FadeOptions ReadFadeOptions(const CommandArgs& args) {
     if (!colorList) {
         throw UsageError("--colors is required");
     }
-    std::vector<fade::ColorValue> values;
     try {
-        values = fade::ParseColorList(*colorList);
+        options.colors = fade::ParseFadeColors(*colorList);
     } catch (const std::invalid_argument& error) {
         throw UsageError(error.what());
     }
-    if (values.size() < 2 || values.size() > 10) {
-        throw UsageError("give two to ten colors, not " + std::to_string(values.size()));
-    }
-    options.colors = fade::SplitColors(values);
     return options;
 }
 
