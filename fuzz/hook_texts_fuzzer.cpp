@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_input.h"
-#include "hook/hook_rules.h"
+#include "platform/hook_rules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using fuzz::Require;
@@ -19,13 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<char> area(rest.begin(), rest.end());
     const auto room = static_cast<std::uint32_t>(area.size());
     std::vector<char> copy(static_cast<std::size_t>(bytes) + 1, 'x');
-    hook::Texts texts{};
-    const bool written = hook::CopyTexts(area.data(), room, bytes, writes, copy.data(), texts);
+    platform::hook::Texts texts{};
+    const bool written =
+        platform::hook::CopyTexts(area.data(), room, bytes, writes, copy.data(), texts);
     if (!written) {
         Require(texts.count == 0);
         return 0;
     }
-    Require(bytes <= room && texts.count == writes && writes >= 1 && writes <= hook::kMaxWrites);
+    Require(bytes <= room && texts.count == writes && writes >= 1 &&
+            writes <= platform::hook::kMaxWrites);
     std::string joined;
     for (std::uint32_t i = 0; i < texts.count; ++i) {
         const std::string text(texts.starts[i]);

@@ -13,37 +13,47 @@
 // no exceptions, no C++ runtime state, nothing in a block trusted before it
 // is checked, and every failure (no fader, a fader gone or too slow, no
 // memory) lets the message through as if no fader were there.
-#include "hook/hook_protocol.h"
+#include <new>
+#include <utility>
+
+#include "platform/win32/hook_protocol.h"
 #include "platform/win32/scoped_handle.h"
-#include "platform/win32/timeline.h"
+#include "platform/win32/test_timeline.h"
 
 namespace {
 
-namespace timeline = platform::win32::timeline;
+namespace hook = platform::hook;
+using platform::win32::ScopedView;
+using Stage = platform::win32::test_timeline::Stage;
+
+// The hook's one way to the test timeline (test_timeline.h), which takes
+// marks only when a test switched it on for the client.
+void Mark(Stage stage, LONG detail = 0) {
+    platform::win32::test_timeline::Record(stage, detail);
+}
 
 // A sink met on the desktop, with its block kept mapped between reports:
 // opening it afresh for every key would cost the client six calls to the
 // system per key. What the block says is read anew at every report.
 struct Sink {
-    HWND window;
-    HANDLE mapping;
-    hook::Share* share;  // null until a block of ours is found for it
+    HWND window = nullptr;
+    ScopedView<hook::SinkBlock> block;  // empty until a block of ours is found for it
     // The attachment in which the fader left a report unanswered, 0 when
     // none: until it answers one again it costs a short wait per key.
-    LONG stuck;
+    LONG stuck = 0;
     // The attachment in which the fader answered its latest report, 0 when none.
-    LONG answered;
+    LONG answered = 0;
     // The attachment in which a key's deadline left no time to ask the
     // fader, 0 when none: it is asked first the next time, before the stuck.
-    LONG skipped;
-    bool found;  // seen in the latest walk of the desktop
+    LONG skipped = 0;
+    bool found = false;  // seen in the latest walk of the desktop
     // Never to hear this client: its block is not one this version made
     // for it, or its program lacks the client's rights. Known once, so
     // such a block is not mapped again for every key.
-    bool refused;
+    bool refused = false;
     // Attached to the box of the key being reported, in this attachment.
-    bool hears;
-    LONG generation;
+    bool hears = false;
+    LONG generation = 0;
 };
 
 // The rights of the client, as the hook compares a sink's program with them.
@@ -103,20 +113,9 @@ ThreadState* State() {
     return state;
 }
 
-void Unmap(Sink& sink) {
-    if (sink.share != nullptr) {
-        UnmapViewOfFile(sink.share);
-        sink.share = nullptr;
-    }
-    if (sink.mapping != nullptr) {
-        CloseHandle(sink.mapping);
-        sink.mapping = nullptr;
-    }
-}
-
 void FreeState(ThreadState* state) {
     for (int i = 0; i < state->count; ++i) {
-        Unmap(state->sinks[i]);
+        state->sinks[i].~Sink();
     }
     Free(state->sinks);
     Free(state);
@@ -158,15 +157,16 @@ Sink* Add(ThreadState& state, HWND window) {
             return nullptr;
         }
         for (int i = 0; i < state.count; ++i) {
-            grown[i] = state.sinks[i];
+            new (&grown[i]) Sink(std::move(state.sinks[i]));
+            state.sinks[i].~Sink();
         }
         Free(state.sinks);
         state.sinks = grown;
         state.capacity = capacity;
     }
-    Sink& sink = state.sinks[state.count++];
-    sink = {window, nullptr, nullptr, 0, 0, 0, false, false, false, 0};
-    return &sink;
+    Sink* sink = new (&state.sinks[state.count++]) Sink;
+    sink->window = window;
+    return sink;
 }
 
 // How often one walk starts again because the sink it stood on went away.
@@ -182,7 +182,7 @@ void Walk(ThreadState& state) {
         state.sinks[i].found = false;
     }
     int restarts = 0;
-    HWND window = FindWindowExA(HWND_MESSAGE, nullptr, hook::kSinkClass, nullptr);
+    HWND window = hook::NextSink(nullptr);
     while (window != nullptr) {
         Sink* sink = nullptr;
         for (int i = 0; i < state.count && sink == nullptr; ++i) {
@@ -196,19 +196,23 @@ void Walk(ThreadState& state) {
         if (sink != nullptr) {
             sink->found = true;
         }
-        HWND next = FindWindowExA(HWND_MESSAGE, window, hook::kSinkClass, nullptr);
+        HWND next = hook::NextSink(window);
         if (next == nullptr && !IsWindow(window) && restarts++ < kWalkRestarts) {
-            next = FindWindowExA(HWND_MESSAGE, nullptr, hook::kSinkClass, nullptr);
+            next = hook::NextSink(nullptr);
         }
         window = next;
     }
     int kept = 0;
     for (int i = 0; i < state.count; ++i) {
         if (state.sinks[i].found) {
-            state.sinks[kept++] = state.sinks[i];
-        } else {
-            Unmap(state.sinks[i]);
+            if (kept != i) {
+                state.sinks[kept] = std::move(state.sinks[i]);
+            }
+            ++kept;
         }
+    }
+    for (int i = kept; i < state.count; ++i) {
+        state.sinks[i].~Sink();
     }
     state.count = kept;
 }
@@ -288,46 +292,38 @@ bool Committed(const void* view, SIZE_T size) {
 // program that may hear the client; null until then, and for good once it
 // is found to be none of these. A block not yet there, or not yet complete
 // (its magic comes last), is looked for again at the next key.
-hook::Share* BlockOf(ThreadState& state, Sink& sink) {
-    if (sink.share != nullptr || sink.refused) {
-        return sink.share;
+hook::SinkBlock* BlockOf(ThreadState& state, Sink& sink) {
+    if (sink.block || sink.refused) {
+        return sink.block.get();
     }
-    hook::ShareName name;
-    if (!hook::ShareNameOf(sink.window, name)) {
-        return nullptr;
+    bool named = false;
+    ScopedView<hook::SinkBlock> block =
+        hook::MapSinkBlock(sink.window, FILE_MAP_READ | FILE_MAP_WRITE, named);
+    if (!named) {
+        return nullptr;  // not made yet: looked for again at the next key
     }
-    platform::win32::ScopedHandle mapping(
-        OpenFileMappingW(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, name.text));
-    if (!mapping) {
-        return nullptr;
-    }
-    // Fails when the block is smaller than a Share.
-    platform::win32::ScopedView<hook::Share> share(
-        MapViewOfFile(mapping.get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(hook::Share)));
-    if (!share || !Committed(share.get(), sizeof(hook::Share))) {
+    if (!block || !Committed(block.get(), sizeof(hook::SinkBlock))) {
         sink.refused = true;
         return nullptr;
     }
-    if (share->magic != hook::kShareMagic) {
+    if (block->magic != hook::kSinkBlockMagic) {
         return nullptr;
     }
-    if (!hook::Belongs(*share.get(), sink.window) || !MayHear(state, sink.window)) {
+    if (!hook::IsBlockOfSink(*block.get(), sink.window) || !MayHear(state, sink.window)) {
         sink.refused = true;
         return nullptr;
     }
-    // The sink's record lives in the thread's state, which Unmap frees.
-    sink.mapping = mapping.release();
-    sink.share = share.release();
-    return sink.share;
+    sink.block = std::move(block);
+    return sink.block.get();
 }
 
 // Writes the texts a fader handed back for a report into the box, in
 // order, after checking that they fill the block's text area as it says.
 // The texts are copied first: the fader's process could change the block
 // while the box takes them.
-void WriteTexts(const hook::Share& share, HWND box) {
-    const DWORD writes = share.writes;
-    const DWORD bytes = share.textBytes;
+void WriteTexts(const hook::SinkBlock& block, HWND box) {
+    const DWORD writes = block.writes;
+    const DWORD bytes = block.textBytes;
     if (bytes > hook::kTextRoom) {
         return;
     }
@@ -336,11 +332,11 @@ void WriteTexts(const hook::Share& share, HWND box) {
         return;
     }
     hook::Texts texts;
-    if (hook::CopyTexts(share.texts, hook::kTextRoom, bytes, writes, copy, texts)) {
+    if (hook::CopyTexts(block.texts, hook::kTextRoom, bytes, writes, copy, texts)) {
         for (DWORD i = 0; i < texts.count; ++i) {
             SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(texts.starts[i]));
         }
-        timeline::Record(timeline::Stage::kTextsWritten);
+        Mark(Stage::kTextsWritten);
     }
     Free(copy);
 }
@@ -348,22 +344,22 @@ void WriteTexts(const hook::Share& share, HWND box) {
 // Reports the key to one sink, waiting at most `bound` ms, and writes the
 // texts it handed back in time; true when it answered.
 bool Ask(ThreadState& state, Sink& sink, const MSG& message, UINT bound) {
-    hook::Share& share = *sink.share;
+    hook::SinkBlock& block = *sink.block.get();
     state.reports = state.reports % 0x7FFFFFFF + 1;
     const LONG report = state.reports;
-    InterlockedExchange(&share.keyData, static_cast<LONG>(message.lParam));
-    InterlockedExchange(&share.waiting, report);
+    InterlockedExchange(&block.keyData, static_cast<LONG>(message.lParam));
+    InterlockedExchange(&block.waiting, report);
     // Not SMTO_BLOCK: while it waits, this thread must still answer the
     // fader's own messages to the box (reading its text).
     DWORD_PTR answer = 0;
-    timeline::Record(timeline::Stage::kReportSent);
+    Mark(Stage::kReportSent);
     const bool answered =
         SendMessageTimeoutA(sink.window, hook::kReportMessage, message.wParam, report,
                             SMTO_NORMAL | SMTO_ABORTIFHUNG, bound, &answer) != 0;
-    timeline::Record(timeline::Stage::kReportAnswered);
-    InterlockedCompareExchange(&share.waiting, 0, report);
-    if (answered && answer == static_cast<DWORD_PTR>(report) && share.written == report) {
-        WriteTexts(share, message.hwnd);
+    Mark(Stage::kReportAnswered);
+    InterlockedCompareExchange(&block.waiting, 0, report);
+    if (answered && answer == static_cast<DWORD_PTR>(report) && block.written == report) {
+        WriteTexts(block, message.hwnd);
     }
     return answered;
 }
@@ -388,10 +384,10 @@ bool FindListeners(ThreadState& state, HWND box) {
     bool answering = false;
     for (int i = 0; i < state.count; ++i) {
         Sink& sink = state.sinks[i];
-        const hook::Share* share = BlockOf(state, sink);
-        sink.hears = share != nullptr && share->box == HandleToLong(box);
+        const hook::SinkBlock* block = BlockOf(state, sink);
+        sink.hears = block != nullptr && block->box == HandleToLong(box);
         if (sink.hears) {
-            sink.generation = share->generation;
+            sink.generation = block->generation;
             answering = answering || RoundOf(sink) <= 1;
         }
     }
@@ -443,9 +439,9 @@ void Report(ThreadState& state, const MSG& message) {
 void Confirm(ThreadState& state, HWND box) {
     Walk(state);
     for (int i = 0; i < state.count; ++i) {
-        hook::Share* share = BlockOf(state, state.sinks[i]);
-        if (share != nullptr && share->box == HandleToLong(box)) {
-            InterlockedExchange(&share->running, share->generation);
+        hook::SinkBlock* block = BlockOf(state, state.sinks[i]);
+        if (block != nullptr && block->box == HandleToLong(box)) {
+            InterlockedExchange(&block->running, block->generation);
         }
     }
 }
@@ -453,7 +449,7 @@ void Confirm(ThreadState& state, HWND box) {
 }  // namespace
 
 extern "C" __declspec(dllexport) DWORD WINAPI FaderHookVersion() {
-    return hook::kShareVersion;
+    return hook::kSinkBlockVersion;
 }
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK
@@ -476,7 +472,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
     if (message->message == WM_NULL) {
         Confirm(*state, message->hwnd);
     } else {
-        timeline::Record(timeline::Stage::kHookSaw, static_cast<LONG>(message->wParam));
+        Mark(Stage::kHookSaw, static_cast<LONG>(message->wParam));
         Report(*state, *message);
     }
     const LRESULT result = CallNextHookEx(nullptr, code, wParam, lParam);
@@ -492,7 +488,7 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
                 return FALSE;
             }
             InitializeCriticalSection(&statesLock);
-            timeline::Join();
+            platform::win32::test_timeline::Join();
             break;
         case DLL_THREAD_DETACH:
             FreeThreadState();
@@ -502,7 +498,7 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
             // all back, and other threads may have stopped anywhere.
             if (reserved == nullptr) {
                 FreeAllStates();
-                timeline::Leave();
+                platform::win32::test_timeline::Leave();
                 DeleteCriticalSection(&statesLock);
                 TlsFree(tlsIndex);
                 tlsIndex = TLS_OUT_OF_INDEXES;

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/demo/session.h"
+#include "driver/session.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ bool FileExists(const std::string& path) {
 // Lets the script take its screenshot of both windows. "ready" appears whole
 // or not at all: it is written under another name and then renamed, so the
 // script never reads it half written.
-void HandOverForScreenshot(const demo::Session& session, const std::string& directory) {
+void HandOverForScreenshot(const driver::Session& session, const std::string& directory) {
     RECT fader{};
     RECT client{};
     Expect(GetWindowRect(session.fader(), &fader) && GetWindowRect(session.frame(), &client),
@@ -61,25 +61,25 @@ void HandOverForScreenshot(const demo::Session& session, const std::string& dire
     }
     Expect(MoveFileExA((ready + ".part").c_str(), ready.c_str(), MOVEFILE_REPLACE_EXISTING),
            "could not rename " + ready + ".part to " + ready);
-    Expect(demo::WaitUntil([&] { return FileExists(directory + "/shot"); }, 120s),
+    Expect(driver::WaitUntil([&] { return FileExists(directory + "/shot"); }, 120s),
            "the script took no screenshot: no " + directory + "/shot within 120 s");
 }
 
 // Waits for the room to receive `count` more lines.
-void ExpectLines(demo::Session& session, std::size_t count, const std::string& after) {
+void ExpectLines(driver::Session& session, std::size_t count, const std::string& after) {
     const std::size_t got = session.NextLines(count).size();
     Expect(got == count, "the room received " + std::to_string(got) + " of the " +
                              std::to_string(count) + " lines expected after " + after);
 }
 
 // Types a line and Enter, and waits until it has reached the room.
-void Say(demo::Session& session, std::string_view line) {
+void Say(driver::Session& session, std::string_view line) {
     session.Type(std::string(line) + "\r");
     ExpectLines(session, 1, "typing \"" + std::string(line) + "\"");
     Sleep(300);  // so that a person watching can follow
 }
 
-void Play(demo::Session& session, const std::string& shots) {
+void Play(driver::Session& session, const std::string& shots) {
     Expect(session.input() != nullptr, "the stand-in client's chat room did not open");
     session.StartFader();
     Expect(session.fader() != nullptr, "fader.exe did not show its window");
@@ -89,7 +89,7 @@ void Play(demo::Session& session, const std::string& shots) {
            "the color dialog did not open or did not take red");
     Expect(session.Click(session.FaderControl("START")), "START could not be clicked");
     ExpectLines(session, 2, "START");
-    Expect(demo::WaitUntil([&] { return session.FaderAttached(); }, demo::Session::kPatience),
+    Expect(driver::WaitUntil([&] { return session.FaderAttached(); }, driver::Session::kPatience),
            "fader.exe did not attach to the chat input box after START");
     Say(session, "Hello, room! Every line I type now fades from red to blue.");
     Say(session, "wavy on");
@@ -107,15 +107,15 @@ void Play(demo::Session& session, const std::string& shots) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto options = demo::OptionsOf(argc, argv);
-    const demo::Session::Paths paths{options["--fader"], options["--standin"]};
+    auto options = driver::OptionsOf(argc, argv);
+    const driver::Session::Paths paths{options["--fader"], options["--standin"]};
     const std::string shots = options["--shots"];
     if (paths.fader.empty() || paths.standin.empty() || shots.empty()) {
         std::fprintf(stderr, "usage: fader-demo --fader PATH --standin PATH --shots DIR\n");
         return 2;
     }
 
-    demo::Session session(paths);
+    driver::Session session(paths);
     int status = 0;
     try {
         Play(session, shots);

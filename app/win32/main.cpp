@@ -13,7 +13,7 @@
 #include "platform/win32/message_box.h"
 #include "platform/win32/subclass_control.h"
 #include "platform/win32/system_code_page.h"
-#include "platform/win32/timeline.h"
+#include "platform/win32/test_timeline.h"
 #include "platform/win32/window_manager.h"
 #include "ui/fader.h"
 
@@ -30,7 +30,7 @@ int Refuse(const std::string& why) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    const platform::win32::timeline::Joined timeline;
+    const platform::win32::test_timeline::Joined timeline;
     std::optional<platform::win32::SubclassControl> subclass;
     try {
         subclass.emplace();

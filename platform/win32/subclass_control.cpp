@@ -3,8 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/win32/private_mapping.h"
-#include "platform/win32/timeline.h"
+#include "platform/win32/test_timeline.h"
 #include "platform/win32/window_manager.h"
 
 namespace platform::win32 {
@@ -151,7 +150,8 @@ AttachFailure CompareBitness(bool own64, std::optional<Machine> client) {
     return own64 ? AttachFailure::kClientIs32Bit : AttachFailure::kClientIs64Bit;
 }
 
-SubclassControl::SubclassControl() {
+SubclassControl::SubclassControl()
+    : sink_(SinkProcedure, static_cast<DWORD>(InterlockedIncrement(&controls))) {
     hookModule_ = LoadHookModule(hookFailure_);
     if (hookModule_) {
         hookProcedure_ = reinterpret_cast<HOOKPROC>(
@@ -160,46 +160,37 @@ SubclassControl::SubclassControl() {
             reinterpret_cast<void*>(GetProcAddress(hookModule_.get(), hook::kHookVersionName)));
         if (hookProcedure_ == nullptr) {
             hookFailure_ = AttachFailure::kHookMissing;
-        } else if (version == nullptr || version() != hook::kShareVersion) {
+        } else if (version == nullptr || version() != hook::kSinkBlockVersion) {
             // Another version reads the block otherwise: it would hear no key.
             hookFailure_ = AttachFailure::kHookOldVersion;
         }
     }
-    const HINSTANCE instance = GetModuleHandleA(nullptr);
-    // A second control in the same program finds the class in place.
-    if (!hook::RegisterSinkClass(instance, SinkProcedure)) {
-        throw std::runtime_error("Windows did not let Tidewell Fader make its hidden window.");
+    switch (sink_.failure()) {
+        case HookSink::Failure::kNone:
+            break;
+        case HookSink::Failure::kNoWindowClass:
+            throw std::runtime_error("Windows did not let Tidewell Fader make its hidden window.");
+        case HookSink::Failure::kNameTaken:
+            throw std::runtime_error(
+                "Another program holds the name of the memory Tidewell Fader shares with the "
+                "chat client, so it cannot watch the chat room safely. Close the other "
+                "program, or restart Windows, then start Tidewell Fader again.");
+        case HookSink::Failure::kNoBlock:
+            throw std::runtime_error(
+                "Windows did not give Tidewell Fader the memory it shares with the chat "
+                "client.");
+        case HookSink::Failure::kNoWindow:
+            throw std::runtime_error(
+                "Windows did not give Tidewell Fader the hidden window and memory it needs to "
+                "watch the chat room.");
     }
-
-    const auto number = static_cast<DWORD>(InterlockedIncrement(&controls));
-    mapping_ = CreatePrivateMapping(hook::ShareNameOf(GetCurrentProcessId(), number).text,
-                                    sizeof(hook::Share));
-    if (!mapping_) {
-        throw std::runtime_error(
-            GetLastError() == ERROR_ALREADY_EXISTS
-                ? "Another program holds the name of the memory Tidewell Fader shares with the "
-                  "chat client, so it cannot watch the chat room safely. Close the other "
-                  "program, or restart Windows, then start Tidewell Fader again."
-                : "Windows did not give Tidewell Fader the memory it shares with the chat "
-                  "client.");
-    }
-    share_ = ScopedView<hook::Share>(
-        MapViewOfFile(mapping_.get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(hook::Share)));
-    sink_ = ScopedWindow(CreateWindowExA(0, hook::kSinkClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                         nullptr, instance, nullptr));
-    if (!share_ || !sink_) {
-        throw std::runtime_error(
-            "Windows did not give Tidewell Fader the hidden window and memory it needs to watch "
-            "the chat room.");
-    }
-    SetWindowLongPtrA(sink_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    hook::Open(*share_.get(), sink_.get(), number);
+    SetWindowLongPtrA(sink_.window(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 SubclassControl::~SubclassControl() {
     Detach();
     // The sink must not call into a control that has gone.
-    SetWindowLongPtrA(sink_.get(), GWLP_USERDATA, 0);
+    SetWindowLongPtrA(sink_.window(), GWLP_USERDATA, 0);
 }
 
 // The thread of a window and its program, read once, so that what is
@@ -258,11 +249,11 @@ AttachFailure SubclassControl::Attach(WindowHandle window) {
     if (const std::optional<AttachFailure> refusal = Refusal(target)) {
         return *refusal;
     }
-    hook::Share& share = *share_.get();
+    hook::SinkBlock& block = sink_.block();
     // The block names the box before the hook exists, so the first key the
     // hook sees is already reported.
-    InterlockedExchange(&share.box, static_cast<LONG>(window));
-    InterlockedIncrement(&share.generation);
+    InterlockedExchange(&block.box, static_cast<LONG>(window));
+    InterlockedIncrement(&block.generation);
     hook_ = ScopedHook(
         SetWindowsHookExW(WH_GETMESSAGE, hookProcedure_, hookModule_.get(), target.thread));
     if (!hook_) {
@@ -301,10 +292,10 @@ bool SubclassControl::HookRuns(HWND window) {
 
 // Waits up to `bound` ms for the hook to mark the block for this attachment.
 bool SubclassControl::HookAnswers(DWORD bound) {
-    const LONG generation = share_->generation;
+    const LONG generation = sink_.block().generation;
     const DWORD start = GetTickCount();
     for (;;) {
-        if (share_->running == generation) {
+        if (sink_.block().running == generation) {
             return true;
         }
         if (GetTickCount() - start >= bound) {
@@ -326,7 +317,7 @@ bool SubclassControl::KeyHeld() const {
 // for one report for no longer than the hook waits for an answer; every new
 // report is a new wait.
 bool SubclassControl::ClientWaits() const {
-    const LONG report = share_->waiting;
+    const LONG report = sink_.block().waiting;
     if (report == 0) {
         return false;
     }
@@ -339,7 +330,7 @@ bool SubclassControl::ClientWaits() const {
 }
 
 void SubclassControl::Detach() {
-    InterlockedExchange(&share_->box, 0);
+    InterlockedExchange(&sink_.block().box, 0);
     hook_.reset();
     window_ = 0;
     thread_ = 0;
@@ -351,52 +342,27 @@ void SubclassControl::SetText(WindowHandle window, std::string_view text) {
     }
 }
 
-// Puts the report's texts into the block for the hook, if the client still
-// waits for the report. Texts that do not fit are not handed back at all:
-// the box keeps the line as typed.
-bool SubclassControl::HandBack(LONG report, const std::vector<std::string>& texts) {
-    hook::Share& share = *share_.get();
-    InterlockedExchange(&share.written, 0);
-    std::size_t bytes = 0;
-    for (const std::string& text : texts) {
-        bytes += text.size() + 1;
-    }
-    if (texts.empty() || texts.size() > hook::kMaxWrites || bytes > hook::kTextRoom ||
-        share.waiting != report) {
-        return false;
-    }
-    char* at = share.texts;
-    for (const std::string& text : texts) {
-        at = std::copy(text.begin(), text.end(), at);
-        *at++ = '\0';
-    }
-    share.writes = static_cast<DWORD>(texts.size());
-    share.textBytes = static_cast<DWORD>(bytes);
-    InterlockedExchange(&share.written, report);
-    return true;
-}
-
 LRESULT SubclassControl::Hear(WPARAM character, LONG report) {
     // A report the client no longer waits for (it went on without this
     // fader, or the control let go of the window meanwhile) is dropped.
-    if (window_ == 0 || !handler_ || report <= 0 || share_->waiting != report) {
+    if (window_ == 0 || !handler_ || report <= 0 || sink_.block().waiting != report) {
         return 0;
     }
     // A copy: the handler may hand the control a new one while it runs.
     const Handler handler = handler_;
-    timeline::Record(timeline::Stage::kReportHeard, static_cast<LONG>(character));
+    test_timeline::Record(test_timeline::Stage::kReportHeard, static_cast<LONG>(character));
     // The window's thread is waiting for this report, so it answers the
     // handler's messages to the box even if it left one unanswered before.
-    ThreadAnswers(thread_);
+    NoteThreadAnswered(thread_);
     // A handler that lets events run may hear a later report before it
     // returns, once the client has given up on this one: each keeps its own texts.
     std::vector<std::string> texts;
     {
         const ReportTexts current(texts_, texts);
-        handler(window_, WM_CHAR, static_cast<std::int32_t>(character), share_->keyData);
+        handler(window_, WM_CHAR, static_cast<std::int32_t>(character), sink_.block().keyData);
     }
-    timeline::Record(timeline::Stage::kReportDone);
-    return HandBack(report, texts) ? report : 0;
+    test_timeline::Record(test_timeline::Stage::kReportDone);
+    return sink_.HandBack(report, texts) ? report : 0;
 }
 
 LRESULT CALLBACK SubclassControl::SinkProcedure(HWND sink, UINT message, WPARAM wParam,

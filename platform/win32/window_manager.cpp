@@ -4,7 +4,7 @@
 
 #include "core/utf8.h"
 #include "platform/win32/system_code_page.h"
-#include "platform/win32/timeline.h"
+#include "platform/win32/test_timeline.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
@@ -93,7 +93,7 @@ std::string ToWindowBytes(std::string_view text) {
     return core::IsAscii(text) ? std::string(text) : ToSystemCodePage(text);
 }
 
-void ThreadAnswers(DWORD thread) {
+void NoteThreadAnswered(DWORD thread) {
     if (thread == silentThread) {
         silentThread = 0;
     }
@@ -131,19 +131,19 @@ std::optional<LRESULT> WindowManager::Deliver(HWND window, UINT message, WPARAM 
     const UINT flags = SMTO_NORMAL | SMTO_ABORTIFHUNG;
     const UINT timeout = thread == silentThread ? kSilentTimeoutMs : kAnswerTimeoutMs;
     DWORD_PTR answer = 0;
-    timeline::Record(timeline::Stage::kSendStart, static_cast<LONG>(message));
+    test_timeline::Record(test_timeline::Stage::kSendStart, static_cast<LONG>(message));
     const LRESULT delivered =
         unicode ? SendMessageTimeoutW(window, message, wParam, lParam, flags, timeout, &answer)
                 : SendMessageTimeoutA(window, message, wParam, lParam, flags, timeout, &answer);
     const DWORD error = delivered == 0 ? GetLastError() : ERROR_SUCCESS;
-    timeline::Record(timeline::Stage::kSendEnd, static_cast<LONG>(message));
+    test_timeline::Record(test_timeline::Stage::kSendEnd, static_cast<LONG>(message));
     if (delivered == 0) {
         if (error == ERROR_TIMEOUT) {
             silentThread = thread;
         }
         return std::nullopt;
     }
-    ThreadAnswers(thread);
+    NoteThreadAnswered(thread);
     return static_cast<LRESULT>(answer);
 }
 
@@ -174,7 +174,7 @@ std::optional<LRESULT> WindowManager::TextLengthOfOther(HWND window) {
 WindowHandle WindowManager::FindTopLevel(std::optional<std::string_view> className,
                                          std::optional<std::string_view> title) {
     // Every search for the chat room starts here.
-    timeline::Record(timeline::Stage::kLookup);
+    test_timeline::Record(test_timeline::Stage::kLookup);
     const OptionalText wantedClass(className);
     const OptionalText wantedTitle(title);
     return FromHwnd(FindWindowA(wantedClass.get(), wantedTitle.get()));

@@ -78,6 +78,6 @@ std::string ToWindowBytes(std::string_view text);
 // Tells the window managers that a thread of another program just sent this
 // program a message and so answers messages again: one that left an earlier
 // message unanswered gets the full time again from now on.
-void ThreadAnswers(DWORD thread);
+void NoteThreadAnswered(DWORD thread);
 
 }  // namespace platform::win32

@@ -12,11 +12,11 @@
 #include <string_view>
 
 #include "platform/win32/system_code_page.h"
-#include "platform/win32/timeline.h"
+#include "platform/win32/test_timeline.h"
 #include "standin/win32/stand_in_client.h"
 
 int main(int argc, char** argv) {
-    const platform::win32::timeline::Joined timeline;
+    const platform::win32::test_timeline::Joined timeline;
     standin::win32::StandInClient::Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];

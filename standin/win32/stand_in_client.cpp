@@ -6,7 +6,7 @@
 #include "platform/no_events.h"
 #include "platform/win32/scoped_handle.h"
 #include "platform/win32/system_code_page.h"
-#include "platform/win32/timeline.h"
+#include "platform/win32/test_timeline.h"
 #include "preview/faded_text_drawing.h"
 #include "standin/win32/control_channel.h"
 
@@ -136,7 +136,7 @@ LRESULT InputBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return Default(message, wParam, lParam);
         case WM_CHAR:
             if (wParam == kEnter) {
-                platform::win32::timeline::Record(platform::win32::timeline::Stage::kBoxEnter);
+                platform::win32::test_timeline::Record(platform::win32::test_timeline::Stage::kBoxEnter);
                 std::string line = Text();
                 SetWindowTextA(window(), "");
                 send_(std::move(line));
@@ -199,7 +199,7 @@ void InputBox::PlaceCaret() const {
 
 ChatRoomWindow::ChatRoomWindow(std::string title, LineLog& log)
     : title_(std::move(title)), log_(log), input_([this](std::string line) {
-          platform::win32::timeline::Record(platform::win32::timeline::Stage::kRoomWrites);
+          platform::win32::test_timeline::Record(platform::win32::test_timeline::Stage::kRoomWrites);
           log_.Write(line);
           view_.Add(std::move(line));
       }) {}

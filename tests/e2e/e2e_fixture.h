@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/demo/session.h"
+#include "driver/session.h"
 #include "platform/win32/system_code_page.h"
 #include "tests/fade/fade_examples.h"
 #include "ui/announcements.h"
@@ -13,8 +13,8 @@
 
 namespace e2e {
 
-// The tests drive their sessions with the demo player's driver.
-using namespace demo;
+// The tests drive their sessions with the session driver (driver/).
+using namespace driver;
 
 using Lines = std::vector<std::string>;
 

@@ -15,22 +15,20 @@
 #include <string_view>
 #include <vector>
 
-#include "hook/hook_protocol.h"
 #include "platform/win32/event_loop.h"
-#include "platform/win32/private_mapping.h"
+#include "platform/win32/hook_sink.h"
 #include "platform/win32/scoped_handle.h"
-#include "platform/win32/timeline.h"
+#include "platform/win32/test_timeline.h"
 #include "tests/e2e/enter_floor.h"
 
 namespace {
 
-namespace timeline = platform::win32::timeline;
-using platform::win32::ScopedHandle;
+namespace test_timeline = platform::win32::test_timeline;
+namespace hook = platform::hook;
+using platform::win32::HookSink;
 using platform::win32::ScopedHook;
 using platform::win32::ScopedModule;
-using platform::win32::ScopedView;
-using platform::win32::ScopedWindow;
-using timeline::Stage;
+using test_timeline::Stage;
 
 constexpr UINT kAnswerTimeoutMs = 2000;
 constexpr int kSiblingsLookedAt = 100;
@@ -107,20 +105,20 @@ HWND ChatRoom() {
 }
 
 HWND InputBox() {
-    timeline::Record(Stage::kLookup);
+    test_timeline::Record(Stage::kLookup);
     const HWND room = ChatRoom();
     const HWND first = FindWindowExA(room, nullptr, "RICHCNTL", nullptr);
     return FindWindowExA(room, first, "RICHCNTL", nullptr);
 }
 
 bool Ask(HWND box, UINT message, WPARAM wParam, LPARAM lParam, bool unicode, DWORD_PTR& answer) {
-    timeline::Record(Stage::kSendStart, static_cast<LONG>(message));
+    test_timeline::Record(Stage::kSendStart, static_cast<LONG>(message));
     const UINT flags = SMTO_NORMAL | SMTO_ABORTIFHUNG;
     const LRESULT delivered =
         unicode
             ? SendMessageTimeoutW(box, message, wParam, lParam, flags, kAnswerTimeoutMs, &answer)
             : SendMessageTimeoutA(box, message, wParam, lParam, flags, kAnswerTimeoutMs, &answer);
-    timeline::Record(Stage::kSendEnd, static_cast<LONG>(message));
+    test_timeline::Record(Stage::kSendEnd, static_cast<LONG>(message));
     return delivered != 0;
 }
 
@@ -146,35 +144,22 @@ std::string ReadBox(HWND box) {
 
 class Floor {
   public:
-    Floor() {
+    Floor() : sink_(SinkProcedure, kSinkNumber) {
         std::wstring path(MAX_PATH, L'\0');
         path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
         path.erase(path.find_last_of(L"\\/") + 1);
         module_ = ScopedModule(LoadLibraryW((path + hook::kHookDllName).c_str()));
         procedure_ = reinterpret_cast<HOOKPROC>(
             reinterpret_cast<void*>(GetProcAddress(module_.get(), hook::kHookProcedureName)));
-
-        const HINSTANCE instance = GetModuleHandleA(nullptr);
-        hook::RegisterSinkClass(instance, SinkProcedure);
-        mapping_ = platform::win32::CreatePrivateMapping(
-            hook::ShareNameOf(GetCurrentProcessId(), kSinkNumber).text, sizeof(hook::Share));
-        if (mapping_) {
-            share_ = ScopedView<hook::Share>(MapViewOfFile(
-                mapping_.get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(hook::Share)));
-        }
-        if (!share_ || procedure_ == nullptr) {
-            return;
-        }
-        sink_ = ScopedWindow(CreateWindowExA(0, hook::kSinkClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                             nullptr, instance, nullptr));
-        SetWindowLongPtrA(sink_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        hook::Open(*share_.get(), sink_.get(), kSinkNumber);
+        SetWindowLongPtrA(sink_.window(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
     ~Floor() { Detach(); }
     Floor(const Floor&) = delete;
     Floor& operator=(const Floor&) = delete;
 
-    bool ready() const { return static_cast<bool>(sink_); }
+    bool ready() const {
+        return sink_.failure() == HookSink::Failure::kNone && procedure_ != nullptr;
+    }
 
   private:
     // Nothing may unwind through the system's code: a report that fails is
@@ -214,13 +199,13 @@ class Floor {
         if (box == nullptr) {
             return nullptr;
         }
-        hook::Share& share = *share_.get();
-        InterlockedExchange(&share.box, HandleToLong(box));
-        InterlockedIncrement(&share.generation);
+        hook::SinkBlock& block = sink_.block();
+        InterlockedExchange(&block.box, HandleToLong(box));
+        InterlockedIncrement(&block.generation);
         hook_ = ScopedHook(SetWindowsHookExW(WH_GETMESSAGE, procedure_, module_.get(),
                                              GetWindowThreadProcessId(box, nullptr)));
         if (!hook_) {
-            InterlockedExchange(&share.box, 0);
+            InterlockedExchange(&block.box, 0);
             return nullptr;
         }
         box_ = box;
@@ -228,52 +213,32 @@ class Floor {
     }
 
     void Detach() {
-        if (share_) {
-            InterlockedExchange(&share_->box, 0);
+        if (ready()) {
+            InterlockedExchange(&sink_.block().box, 0);
         }
         hook_.reset();
         box_ = nullptr;
     }
 
     LRESULT Hear(WPARAM character, LONG report) {
-        hook::Share& share = *share_.get();
-        if (box_ == nullptr || report <= 0 || share.waiting != report) {
+        if (box_ == nullptr || report <= 0 || sink_.block().waiting != report) {
             return 0;
         }
-        timeline::Record(Stage::kReportHeard, static_cast<LONG>(character));
+        test_timeline::Record(Stage::kReportHeard, static_cast<LONG>(character));
         bool handed = false;
         if (character == '\r') {
             const std::string line = ReadBox(InputBox());
             const bool empty = InputBox() == box_;
             const bool full = InputBox() == box_;
-            handed = empty && full && HandBack(report, line);
+            handed = empty && full && sink_.HandBack(report, {"", line});
         }
-        timeline::Record(Stage::kReportDone);
+        test_timeline::Record(Stage::kReportDone);
         return handed ? report : 0;
     }
 
-    // "" and the line, each ending in NUL, if the client still waits.
-    bool HandBack(LONG report, const std::string& line) {
-        hook::Share& share = *share_.get();
-        InterlockedExchange(&share.written, 0);
-        const std::size_t bytes = line.size() + 2;
-        if (bytes > hook::kTextRoom || share.waiting != report) {
-            return false;
-        }
-        share.texts[0] = '\0';
-        line.copy(share.texts + 1, line.size());
-        share.texts[bytes - 1] = '\0';
-        share.writes = 2;
-        share.textBytes = static_cast<DWORD>(bytes);
-        InterlockedExchange(&share.written, report);
-        return true;
-    }
-
+    HookSink sink_;
     ScopedModule module_;
     HOOKPROC procedure_ = nullptr;
-    ScopedHandle mapping_;
-    ScopedView<hook::Share> share_;
-    ScopedWindow sink_;
     ScopedHook hook_;
     HWND box_ = nullptr;
 };
@@ -281,7 +246,7 @@ class Floor {
 }  // namespace
 
 int main() {
-    const timeline::Joined marks;
+    const test_timeline::Joined marks;
     Floor floor;
     if (!floor.ready()) {
         return 1;

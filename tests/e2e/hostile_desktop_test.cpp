@@ -7,10 +7,10 @@
 #include <semaphore>
 #include <thread>
 
-#include "hook/hook_protocol.h"
+#include "platform/win32/hook_protocol.h"
 #include "platform/win32/private_mapping.h"
 #include "platform/win32/scoped_handle.h"
-#include "platform/win32/timeline.h"
+#include "platform/win32/test_timeline.h"
 #include "standin/win32/stand_in_client.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/e2e/timeline_block.h"
@@ -19,10 +19,12 @@
 namespace e2e {
 namespace {
 
+namespace hook = platform::hook;
+
 using platform::win32::ScopedHandle;
 using platform::win32::ScopedView;
 using platform::win32::ScopedWindow;
-namespace timeline = platform::win32::timeline;
+namespace test_timeline = platform::win32::test_timeline;
 
 // The block of an earlier version, under the name it had: four fields,
 // the sink's handle in the name.
@@ -78,17 +80,17 @@ TEST_F(TimelineTakenFirst, TheProgramsRunAndWriteNoMarkOutsideTheBlock) {
     ASSERT_NE(secret.block(), nullptr);
     ASSERT_NO_FATAL_FAILURE(ClickStart());
     EXPECT_EQ(Send("marked in the block"), Faded("marked in the block"));
-    const timeline::Block& block = *secret.block();
+    const test_timeline::Block& block = *secret.block();
     const LONG count = block.count;
     // The first marks were dropped, the rest start at the block's start.
     ASSERT_GT(count, 0);
-    ASSERT_LT(count, static_cast<LONG>(timeline::kCapacity));
-    EXPECT_NE(block.marks[0].stage, timeline::Stage{});
-    EXPECT_EQ(block.marks[timeline::kCapacity - 1].stage, timeline::Stage{});
+    ASSERT_LT(count, static_cast<LONG>(test_timeline::kCapacity));
+    EXPECT_NE(block.marks[0].stage, test_timeline::Stage{});
+    EXPECT_EQ(block.marks[test_timeline::kCapacity - 1].stage, test_timeline::Stage{});
     DWORD client = 0;
     GetWindowThreadProcessId(session.input(), &client);
-    const auto hookSaw = [&](const timeline::Mark& mark) {
-        return mark.process == client && mark.stage == timeline::Stage::kHookSaw;
+    const auto hookSaw = [&](const test_timeline::Mark& mark) {
+        return mark.process == client && mark.stage == test_timeline::Stage::kHookSaw;
     };
     EXPECT_TRUE(std::any_of(block.marks, block.marks + count, hookSaw))
         << "the hook inside the client did not join the block";
@@ -164,11 +166,11 @@ TEST(FaderBlockTakenFirst, TheFaderRefusesToStartAndSaysWhy) {
     HeldFader fader(ProgramPaths().fader);
     ASSERT_NE(fader.id(), 0u);
     // Laid out as the fader would lay it out, so that using it would work.
-    Planted<hook::Share> planted(hook::ShareNameOf(fader.id(), 1).text);
+    Planted<hook::SinkBlock> planted(hook::SinkBlockNameOf(fader.id(), 1).text);
     ASSERT_TRUE(planted);
-    planted->magic = hook::kShareMagic;
-    planted->version = hook::kShareVersion;
-    planted->size = sizeof(hook::Share);
+    planted->magic = hook::kSinkBlockMagic;
+    planted->version = hook::kSinkBlockVersion;
+    planted->size = sizeof(hook::SinkBlock);
     planted->owner = fader.id();
     fader.Resume();
 
@@ -250,16 +252,16 @@ class SinkBlocks {
     template <typename Fill>
     SinkBlocks(const ForeignSink& sink, DWORD number, HWND box, Fill fill)
         : old_(OldShareName(sink.window())),
-          current_(hook::ShareNameOf(GetCurrentProcessId(), number).text) {
+          current_(hook::SinkBlockNameOf(GetCurrentProcessId(), number).text) {
         if (old_) {
             old_->sink = HandleToLong(sink.window());
             old_->box = HandleToLong(box);
             old_->generation = 1;
         }
         if (current_) {
-            current_->magic = hook::kShareMagic;
-            current_->version = hook::kShareVersion;
-            current_->size = sizeof(hook::Share);
+            current_->magic = hook::kSinkBlockMagic;
+            current_->version = hook::kSinkBlockVersion;
+            current_->size = sizeof(hook::SinkBlock);
             current_->owner = GetCurrentProcessId();
             current_->sink = HandleToLong(sink.window());
             current_->box = HandleToLong(box);
@@ -270,7 +272,7 @@ class SinkBlocks {
 
   private:
     Planted<OldShare> old_;
-    Planted<hook::Share> current_;
+    Planted<hook::SinkBlock> current_;
 };
 
 // Numbers for the foreign sinks' blocks, far from the fader's own.
@@ -285,9 +287,10 @@ TEST_F(ForeignSinks, ASinkWithoutABlockOfItsOwnHearsNothing) {
     ForeignSink otherVersion(kForeignNumber + 1, answerAtOnce);
     const DWORD faderProcess = session.faderProgram().id();
     SinkBlocks claimed(claimsAnother, kForeignNumber, session.input(),
-                       [&](hook::Share& share) { share.owner = faderProcess; });
-    SinkBlocks versioned(otherVersion, kForeignNumber + 1, session.input(),
-                         [](hook::Share& share) { share.version = hook::kShareVersion - 1; });
+                       [&](hook::SinkBlock& share) { share.owner = faderProcess; });
+    SinkBlocks versioned(
+        otherVersion, kForeignNumber + 1, session.input(),
+        [](hook::SinkBlock& share) { share.version = hook::kSinkBlockVersion - 1; });
 
     EXPECT_EQ(Send("heard by the fader alone"), Faded("heard by the fader alone"));
     EXPECT_EQ(claimsAnother.reports(), 0);
@@ -296,7 +299,7 @@ TEST_F(ForeignSinks, ASinkWithoutABlockOfItsOwnHearsNothing) {
 
 // The block of the sink below: made with SEC_RESERVE, only its first page
 // committed, laid out as a whole block naming the chat input box.
-hook::Share* reservedShare = nullptr;
+hook::SinkBlock* reservedShare = nullptr;
 
 // Answers every report with a text that lies past the committed page: a
 // hook that read it would fault inside the client.
@@ -311,22 +314,22 @@ TEST_F(ForeignSinks, ABlockWithPagesNotCommittedIsRefusedBeforeAnyReport) {
     ASSERT_NO_FATAL_FAILURE(ClickStart());
     ForeignSink sink(kForeignNumber + 3, AnswerWithTextsPastThePage);
     const ScopedHandle mapping(CreateFileMappingW(
-        INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE | SEC_RESERVE, 0, sizeof(hook::Share),
-        hook::ShareNameOf(GetCurrentProcessId(), kForeignNumber + 3).text));
+        INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE | SEC_RESERVE, 0, sizeof(hook::SinkBlock),
+        hook::SinkBlockNameOf(GetCurrentProcessId(), kForeignNumber + 3).text));
     ASSERT_TRUE(mapping);
-    const ScopedView<hook::Share> view(
-        MapViewOfFile(mapping.get(), FILE_MAP_WRITE, 0, 0, sizeof(hook::Share)));
+    const ScopedView<hook::SinkBlock> view(
+        MapViewOfFile(mapping.get(), FILE_MAP_WRITE, 0, 0, sizeof(hook::SinkBlock)));
     ASSERT_TRUE(view);
     ASSERT_NE(VirtualAlloc(view.get(), 4096, MEM_COMMIT, PAGE_READWRITE), nullptr);
     reservedShare = view.get();
-    reservedShare->version = hook::kShareVersion;
-    reservedShare->size = sizeof(hook::Share);
+    reservedShare->version = hook::kSinkBlockVersion;
+    reservedShare->size = sizeof(hook::SinkBlock);
     reservedShare->owner = GetCurrentProcessId();
     reservedShare->sink = HandleToLong(sink.window());
     reservedShare->box = HandleToLong(session.input());
     reservedShare->generation = 1;
     InterlockedExchange(reinterpret_cast<volatile LONG*>(&reservedShare->magic),
-                        static_cast<LONG>(hook::kShareMagic));
+                        static_cast<LONG>(hook::kSinkBlockMagic));
 
     EXPECT_EQ(Send("beside a reserved block"), Faded("beside a reserved block"));
     EXPECT_EQ(sink.reports(), 0);
@@ -408,7 +411,7 @@ LRESULT AnswerEverythingButTheReport(ForeignSink&, WPARAM, LPARAM) {
 TEST_F(ForeignSinks, ASinkStuckOverItsReportsCostsEachLaterKeyAMoment) {
     ASSERT_NO_FATAL_FAILURE(ClickStart());
     ForeignSink stuck(kForeignNumber + 2, AnswerEverythingButTheReport);
-    SinkBlocks blocks(stuck, kForeignNumber + 2, session.input(), [](hook::Share&) {});
+    SinkBlocks blocks(stuck, kForeignNumber + 2, session.input(), [](hook::SinkBlock&) {});
 
     // The first key waits out the bound once; the rest of the line comes
     // through while the sink is stuck.

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <utility>
 
-#include "hook/hook_protocol.h"
-#include "platform/win32/timeline.h"
+#include "platform/win32/hook_protocol.h"
+#include "platform/win32/test_timeline.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/e2e/enter_floor.h"
 #include "tests/e2e/timeline_block.h"
@@ -19,8 +19,10 @@
 namespace e2e {
 namespace {
 
-namespace timeline = platform::win32::timeline;
-using timeline::Stage;
+namespace hook = platform::hook;
+
+namespace test_timeline = platform::win32::test_timeline;
+using test_timeline::Stage;
 
 constexpr int kRounds = 8;
 constexpr int kLinesPerRound = 40;
@@ -97,11 +99,11 @@ const Trip kPlainTrip = {
 
 // The durations of the trip's stretches in milliseconds, from marks sorted
 // by time; none when a mark is missing.
-std::optional<std::vector<double>> Stretches(const std::vector<timeline::Mark>& marks,
+std::optional<std::vector<double>> Stretches(const std::vector<test_timeline::Mark>& marks,
                                              const Trip& trip) {
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
-    auto mark = std::find_if(marks.begin(), marks.end(), [](const timeline::Mark& m) {
+    auto mark = std::find_if(marks.begin(), marks.end(), [](const test_timeline::Mark& m) {
         return m.stage == Stage::kEnterPressed;
     });
     if (mark == marks.end()) {
@@ -109,7 +111,7 @@ std::optional<std::vector<double>> Stretches(const std::vector<timeline::Mark>& 
     }
     std::vector<double> milliseconds;
     for (const Stretch& stretch : trip) {
-        const auto end = std::find_if(mark + 1, marks.end(), [&](const timeline::Mark& m) {
+        const auto end = std::find_if(mark + 1, marks.end(), [&](const test_timeline::Mark& m) {
             return m.stage == stretch.end && (stretch.detail == kAny || m.detail == stretch.detail);
         });
         if (end == marks.end()) {
@@ -126,17 +128,17 @@ std::optional<std::vector<double>> Stretches(const std::vector<timeline::Mark>& 
 class MarkedBlock : public TimelineBlock {
   public:
     void Clear() const {
-        timeline::Block& marks = *block();
-        const ULONG used = std::min(static_cast<ULONG>(marks.count), timeline::kCapacity);
-        std::fill_n(marks.marks, used, timeline::Mark{});
+        test_timeline::Block& marks = *block();
+        const ULONG used = std::min(static_cast<ULONG>(marks.count), test_timeline::kCapacity);
+        std::fill_n(marks.marks, used, test_timeline::Mark{});
         InterlockedExchange(&marks.count, 0);
     }
 
     // The marks taken by the given processes since the last Clear, by time.
-    std::vector<timeline::Mark> MarksOf(const std::vector<DWORD>& processes) const {
-        const timeline::Block& marks = *block();
-        const ULONG used = std::min(static_cast<ULONG>(marks.count), timeline::kCapacity);
-        std::vector<timeline::Mark> taken;
+    std::vector<test_timeline::Mark> MarksOf(const std::vector<DWORD>& processes) const {
+        const test_timeline::Block& marks = *block();
+        const ULONG used = std::min(static_cast<ULONG>(marks.count), test_timeline::kCapacity);
+        std::vector<test_timeline::Mark> taken;
         for (ULONG i = 0; i < used; ++i) {
             if (std::find(processes.begin(), processes.end(), marks.marks[i].process) !=
                 processes.end()) {

@@ -26,13 +26,15 @@
 #include <optional>
 #include <tuple>
 
-#include "hook/hook_protocol.h"
+#include "platform/win32/hook_protocol.h"
 #include "platform/win32/scoped_handle.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/e2e/enter_timer.h"
 
 namespace e2e {
 namespace {
+
+namespace hook = platform::hook;
 
 constexpr int kBlocks = 20;
 // 500 lines a block, or what FADER_LOAD_LINES_PER_BLOCK says (a shorter run

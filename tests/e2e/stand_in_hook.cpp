@@ -3,7 +3,7 @@
 // version but a procedure that lets everything pass, as a DLL the client
 // loads but never runs would. Either way its procedure sets a named event
 // whenever it is called, so a test can tell the hook was placed.
-#include "hook/hook_protocol.h"
+#include "platform/win32/hook_protocol.h"
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK
     FaderGetMessageHook(int code, WPARAM wParam, LPARAM lParam) {
@@ -17,6 +17,6 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
 
 #ifdef STAND_IN_HOOK_VERSIONED
 extern "C" __declspec(dllexport) DWORD WINAPI FaderHookVersion() {
-    return hook::kShareVersion;
+    return platform::hook::kSinkBlockVersion;
 }
 #endif

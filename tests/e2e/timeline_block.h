@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 
 #include "platform/win32/private_mapping.h"
 #include "platform/win32/scoped_handle.h"
-#include "platform/win32/timeline.h"
+#include "platform/win32/test_timeline.h"
 
 namespace e2e {
 
@@ -16,41 +17,43 @@ namespace e2e {
 class TimelineBlock {
   public:
     TimelineBlock() {
-        namespace timeline = platform::win32::timeline;
+        namespace test_timeline = platform::win32::test_timeline;
         std::random_device random;
-        wchar_t secret[timeline::kSecretLength + 1] = {};
-        for (DWORD i = 0; i < timeline::kSecretLength; ++i) {
+        wchar_t secret[test_timeline::kSecretLength + 1] = {};
+        for (DWORD i = 0; i < test_timeline::kSecretLength; ++i) {
             secret[i] = L"0123456789abcdef"[random() % 16];
         }
-        timeline::BlockName name;
-        if (!timeline::NameOf(secret, name)) {
+        test_timeline::BlockName name;
+        if (!test_timeline::NameOf(secret, name)) {
             return;
         }
-        mapping_ = platform::win32::CreatePrivateMapping(name.text, sizeof(timeline::Block));
+        mapping_ = platform::win32::CreatePrivateMapping(name.text, sizeof(test_timeline::Block));
         if (!mapping_) {
             return;
         }
-        auto* block = static_cast<timeline::Block*>(MapViewOfFile(
-            mapping_.get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(timeline::Block)));
-        if (block == nullptr) {
+        platform::win32::ScopedView<test_timeline::Block> block(MapViewOfFile(
+            mapping_.get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(test_timeline::Block)));
+        if (!block) {
             return;
         }
-        block->magic = timeline::kMagic;
-        block->version = timeline::kVersion;
-        block->size = sizeof(timeline::Block);
+        block->magic = test_timeline::kMagic;
+        block->version = test_timeline::kVersion;
+        block->size = sizeof(test_timeline::Block);
         // The view becomes this process's own; the programs started from
         // now on join by the secret.
-        timeline::joined = block;
-        SetEnvironmentVariableW(timeline::kSecretVariable, secret);
+        test_timeline::joined = std::move(block);
+        SetEnvironmentVariableW(test_timeline::kSecretVariable, secret);
     }
     ~TimelineBlock() {
-        SetEnvironmentVariableW(platform::win32::timeline::kSecretVariable, nullptr);
-        platform::win32::timeline::Leave();
+        SetEnvironmentVariableW(platform::win32::test_timeline::kSecretVariable, nullptr);
+        platform::win32::test_timeline::Leave();
     }
     TimelineBlock(const TimelineBlock&) = delete;
     TimelineBlock& operator=(const TimelineBlock&) = delete;
 
-    platform::win32::timeline::Block* block() const { return platform::win32::timeline::joined; }
+    platform::win32::test_timeline::Block* block() const {
+        return platform::win32::test_timeline::joined.get();
+    }
 
   private:
     platform::win32::ScopedHandle mapping_;

@@ -1,12 +1,12 @@
 // The hook's rules that need no system, run natively.
-#include "hook/hook_rules.h"
+#include "platform/hook_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace hook {
+namespace platform::hook {
 namespace {
 
 // The texts as the hook would write them, or nothing when it would not.
@@ -74,4 +74,4 @@ TEST(MayHear, OnlyTheClientsUserAtNoLowerALevelHearsIt) {
 }
 
 }  // namespace
-}  // namespace hook
+}  // namespace platform::hook

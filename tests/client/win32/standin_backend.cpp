@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "app/demo/program.h"
 #include "client/client_windows.h"
+#include "driver/program.h"
 #include "platform/win32/clock.h"
 #include "platform/win32/event_loop.h"
 #include "platform/win32/process_memory.h"
@@ -76,7 +76,7 @@ class StandInBackend : public ClientBackend {
     // frame showed.
     StandInBackend() {
         frame_ = platform::win32::FromHwnd(
-            demo::WaitForWindow(program_, kMainFrameClass, kMainFrameTitle, kPatience));
+            driver::WaitForWindow(program_, kMainFrameClass, kMainFrameTitle, kPatience));
         mdiClient_ = windows_.FindChild(frame_, 0, kMdiClientClass, std::nullopt);
     }
 
@@ -236,7 +236,7 @@ class StandInBackend : public ClientBackend {
     ReplyWindow reply_;
     // Without its chat room: the tests set the client up through its
     // control channel.
-    demo::Program program_{"\"" FADER_STANDIN_PATH "\" --no-room"};
+    driver::Program program_{"\"" FADER_STANDIN_PATH "\" --no-room"};
     WindowHandle frame_ = 0;
     WindowHandle mdiClient_ = 0;
 };

@@ -471,8 +471,8 @@ int MappedBlocks() {
          at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
         if (region.Type == MEM_MAPPED && region.State == MEM_COMMIT &&
             region.AllocationBase == region.BaseAddress &&
-            region.RegionSize >= sizeof(hook::Share) &&
-            region.RegionSize < sizeof(hook::Share) + 0x10000) {
+            region.RegionSize >= sizeof(hook::SinkBlock) &&
+            region.RegionSize < sizeof(hook::SinkBlock) + 0x10000) {
             ++count;
         }
     }

@@ -11,13 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/demo/program.h"
 #include "client/chat_room.h"
 #include "client/chat_send.h"
 #include "client/keyword.h"
 #include "client/window_search.h"
 #include "client/window_text.h"
 #include "core/utf8.h"
+#include "driver/program.h"
 #include "platform/win32/clock.h"
 #include "platform/win32/event_loop.h"
 #include "platform/win32/scoped_handle.h"
@@ -52,12 +52,12 @@ class StandInProgramTest : public ::testing::Test {
             std::string(temp) + "standin-" + std::to_string(GetCurrentProcessId()) + "-";
         roomLog = prefix + "room.txt";
         keywordLog = prefix + "keywords.txt";
-        program =
-            std::make_unique<demo::Program>(std::string("\"") + FADER_STANDIN_EXE + "\" --log \"" +
-                                            roomLog + "\" --keywords \"" + keywordLog + "\"");
+        program = std::make_unique<driver::Program>(std::string("\"") + FADER_STANDIN_EXE +
+                                                    "\" --log \"" + roomLog + "\" --keywords \"" +
+                                                    keywordLog + "\"");
         ASSERT_TRUE(program->started());
         frame = platform::win32::FromHwnd(
-            demo::WaitForWindow(*program, kFrameClass, kFrameTitle, std::chrono::seconds(10)));
+            driver::WaitForWindow(*program, kFrameClass, kFrameTitle, std::chrono::seconds(10)));
         ASSERT_NE(frame, 0u) << "standin.exe opened no main frame";
     }
 
@@ -95,7 +95,7 @@ class StandInProgramTest : public ::testing::Test {
     platform::win32::EventLoop events;
     platform::win32::Clock clock;
     platform::Services services{windows, events, clock};
-    std::unique_ptr<demo::Program> program;
+    std::unique_ptr<driver::Program> program;
     std::string roomLog;
     std::string keywordLog;
     WindowHandle frame = 0;

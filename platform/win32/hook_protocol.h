@@ -12,9 +12,10 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "hook/hook_rules.h"
+#include "platform/hook_rules.h"
+#include "platform/win32/scoped_handle.h"
 
-namespace hook {
+namespace platform::hook {
 
 // The class of every sink window, found among the message-only windows.
 inline constexpr const char* kSinkClass = "TidewellFaderHookSink";
@@ -34,7 +35,7 @@ inline constexpr UINT kStuckTimeoutMs = 100;
 // The exported window hook procedure of fader_hook.dll (WH_GETMESSAGE).
 inline constexpr const char* kHookProcedureName = "FaderGetMessageHook";
 inline constexpr const wchar_t* kHookDllName = L"fader_hook.dll";
-// The DLL's export that gives the version of Share it speaks
+// The DLL's export that gives the version of SinkBlock it speaks
 // (DWORD WINAPI FaderHookVersion()); a DLL without it is older than it.
 inline constexpr const char* kHookVersionName = "FaderHookVersion";
 using HookVersionProcedure = DWORD(WINAPI*)();
@@ -45,10 +46,10 @@ using HookVersionProcedure = DWORD(WINAPI*)();
 // marks the block when it takes it.
 inline constexpr DWORD kHandshakeMs = 500;
 
-inline constexpr DWORD kShareMagic = 0x48465754;  // "TWFH"
-// Changes with every change of Share, so that two versions of the fader on
+inline constexpr DWORD kSinkBlockMagic = 0x48465754;  // "TWFH"
+// Changes with every change of SinkBlock, so that two versions of the fader on
 // one desktop leave each other's blocks alone.
-inline constexpr DWORD kShareVersion = 3;
+inline constexpr DWORD kSinkBlockVersion = 3;
 // Room for the texts of one report: a faded chat line of 32,767 characters
 // takes under 1 MiB in any code page, and a link line twice the line.
 inline constexpr DWORD kTextRoom = 2u << 20;
@@ -56,10 +57,10 @@ inline constexpr DWORD kTextRoom = 2u << 20;
 // The shared block of one sink. Every field is 32 bits wide, handles
 // included (they are 32-bit values on every Windows), so a block reads the
 // same in 32- and 64-bit code.
-struct Share {
+struct SinkBlock {
     DWORD magic;
     DWORD version;
-    DWORD size;                // sizeof(Share)
+    DWORD size;                // sizeof(SinkBlock)
     DWORD owner;               // the process that made the block and owns the sink
     volatile LONG sink;        // the sink this block belongs to
     volatile LONG box;         // the attached chat input box, 0 when detached
@@ -72,20 +73,20 @@ struct Share {
     DWORD textBytes;           // how many bytes of `texts` they fill
     char texts[kTextRoom];     // the box's new texts in order, each ending in NUL
 };
-static_assert(offsetof(Share, sink) == 16 && offsetof(Share, waiting) == 28 &&
-              offsetof(Share, written) == 36 && offsetof(Share, texts) == 52 &&
-              sizeof(Share) == 52 + kTextRoom);
+static_assert(offsetof(SinkBlock, sink) == 16 && offsetof(SinkBlock, waiting) == 28 &&
+              offsetof(SinkBlock, written) == 36 && offsetof(SinkBlock, texts) == 52 &&
+              sizeof(SinkBlock) == 52 + kTextRoom);
 
 // The name of a sink's block: by the fader's process and a number the sink
 // carries in its window's extra bytes (kSinkNumberOffset).
-struct ShareName {
+struct SinkBlockName {
     wchar_t text[64];
 };
 
 inline constexpr int kSinkNumberOffset = 0;
 
-inline ShareName ShareNameOf(DWORD process, DWORD number) {
-    ShareName name{};
+inline SinkBlockName SinkBlockNameOf(DWORD process, DWORD number) {
+    SinkBlockName name{};
     std::swprintf(name.text, sizeof name.text / sizeof name.text[0],
                   L"Local\\TidewellFaderHook.%08lX.%08lX", static_cast<unsigned long>(process),
                   static_cast<unsigned long>(number));
@@ -95,48 +96,48 @@ inline ShareName ShareNameOf(DWORD process, DWORD number) {
 // The block name of a sink found on the desktop. Reading another program's
 // window bytes sends it no message, so a hung fader does not hold the
 // client here.
-inline bool ShareNameOf(HWND sink, ShareName& name) {
+inline bool SinkBlockNameOf(HWND sink, SinkBlockName& name) {
     DWORD process = 0;
     if (GetWindowThreadProcessId(sink, &process) == 0) {
         return false;
     }
-    name = ShareNameOf(process, static_cast<DWORD>(GetWindowLongW(sink, kSinkNumberOffset)));
+    name = SinkBlockNameOf(process, static_cast<DWORD>(GetWindowLongW(sink, kSinkNumberOffset)));
     return true;
 }
 
-// Registers the class of the sinks of this program; true when it is
-// registered, by this call or an earlier one.
-inline bool RegisterSinkClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = kSinkClass;
-    // Room for the number that names the sink's block.
-    windowClass.cbWndExtra = sizeof(LONG);
-    return RegisterClassExA(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-}
-
-// Makes a new block the block of a sink of this process, numbered as its
-// name says. The magic comes last: a hook that finds the block before it is
-// complete passes it by.
-inline void Open(Share& share, HWND sink, DWORD number) {
-    SetWindowLongW(sink, kSinkNumberOffset, static_cast<LONG>(number));
-    share.version = kShareVersion;
-    share.size = sizeof(Share);
-    share.owner = GetCurrentProcessId();
-    share.sink = HandleToLong(sink);
-    InterlockedExchange(reinterpret_cast<volatile LONG*>(&share.magic),
-                        static_cast<LONG>(kShareMagic));
+// The next sink on the desktop after `after` (the first for null); null
+// when there is none.
+inline HWND NextSink(HWND after) {
+    return FindWindowExA(HWND_MESSAGE, after, kSinkClass, nullptr);
 }
 
 // Whether a mapped block is one this version made for the sink: the right
 // layout, made by the process that owns the sink, for this sink.
-inline bool Belongs(const Share& share, HWND sink) {
+inline bool IsBlockOfSink(const SinkBlock& block, HWND sink) {
     DWORD process = 0;
-    return share.magic == kShareMagic && share.version == kShareVersion &&
-           share.size == sizeof(Share) && GetWindowThreadProcessId(sink, &process) != 0 &&
-           share.owner == process && share.sink == HandleToLong(sink);
+    return block.magic == kSinkBlockMagic && block.version == kSinkBlockVersion &&
+           block.size == sizeof(SinkBlock) && GetWindowThreadProcessId(sink, &process) != 0 &&
+           block.owner == process && block.sink == HandleToLong(sink);
 }
 
-}  // namespace hook
+// Maps the block named by a sink found on the desktop (FILE_MAP_READ, or
+// with FILE_MAP_WRITE); empty when there is none (`named` false) or it is
+// smaller than a block. Nothing in it is checked yet: see IsBlockOfSink.
+// The view keeps the block alive without the mapping's handle.
+template <typename Block = SinkBlock>
+platform::win32::ScopedView<Block> MapSinkBlock(HWND sink, DWORD access, bool& named) {
+    named = false;
+    SinkBlockName name;
+    if (!SinkBlockNameOf(sink, name)) {
+        return {};
+    }
+    const platform::win32::ScopedHandle mapping(OpenFileMappingW(access, FALSE, name.text));
+    if (!mapping) {
+        return {};
+    }
+    named = true;
+    return platform::win32::ScopedView<Block>(
+        MapViewOfFile(mapping.get(), access, 0, 0, sizeof(SinkBlock)));
+}
+
+}  // namespace platform::hook

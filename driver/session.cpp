@@ -1,4 +1,4 @@
-#include "app/demo/session.h"
+#include "driver/session.h"
 
 #include <colordlg.h>
 
@@ -8,13 +8,15 @@
 
 #include "client/chat_room.h"
 #include "client/client_windows.h"
-#include "hook/hook_protocol.h"
+#include "platform/win32/hook_protocol.h"
 #include "platform/win32/system_code_page.h"
-#include "platform/win32/timeline.h"
+#include "platform/win32/test_timeline.h"
 
-namespace demo {
+namespace driver {
 
 namespace {
+
+namespace hook = platform::hook;
 
 constexpr DWORD kMessageTimeoutMs = 5000;
 
@@ -143,7 +145,7 @@ void RoomLines::Read() {
     DWORD count = 0;
     while (ReadFile(read_.get(), buffer, sizeof buffer, &count, nullptr) && count > 0) {
         const auto at = Clock::now();
-        platform::win32::timeline::Record(platform::win32::timeline::Stage::kLineRead);
+        platform::win32::test_timeline::Record(platform::win32::test_timeline::Stage::kLineRead);
         pending.append(buffer, count);
         std::size_t end;
         while ((end = pending.find('\n')) != std::string::npos) {
@@ -206,23 +208,14 @@ bool Session::CloseFader() {
 }
 
 bool Session::FaderAttached() const {
-    for (HWND sink = FindWindowExA(HWND_MESSAGE, nullptr, hook::kSinkClass, nullptr);
-         sink != nullptr; sink = FindWindowExA(HWND_MESSAGE, sink, hook::kSinkClass, nullptr)) {
+    for (HWND sink = hook::NextSink(nullptr); sink != nullptr; sink = hook::NextSink(sink)) {
         if (!faderProgram_ || !OwnedBy(sink, *faderProgram_)) {
             continue;
         }
-        hook::ShareName name;
-        if (!hook::ShareNameOf(sink, name)) {
-            continue;
-        }
-        const platform::win32::ScopedHandle mapping(
-            OpenFileMappingW(FILE_MAP_READ, FALSE, name.text));
-        if (!mapping) {
-            continue;
-        }
-        const platform::win32::ScopedView<const hook::Share> share(
-            MapViewOfFile(mapping.get(), FILE_MAP_READ, 0, 0, sizeof(hook::Share)));
-        if (share && hook::Belongs(*share.get(), sink) && share->box == HandleToLong(input_)) {
+        bool named = false;
+        const auto block = hook::MapSinkBlock<const hook::SinkBlock>(sink, FILE_MAP_READ, named);
+        if (block && hook::IsBlockOfSink(*block.get(), sink) &&
+            block->box == HandleToLong(input_)) {
             return true;
         }
     }
@@ -319,7 +312,7 @@ Clock::time_point Session::PressEnter() {
     Focus(input_);
     std::vector<INPUT> inputs;
     AddCharacter(inputs, L'\r');
-    platform::win32::timeline::Record(platform::win32::timeline::Stage::kEnterPressed);
+    platform::win32::test_timeline::Record(platform::win32::test_timeline::Stage::kEnterPressed);
     return SendKeys(inputs);
 }
 
@@ -423,4 +416,4 @@ HWND Session::WaitForFaderDialog(std::string_view caption, HWND other,
         limit);
 }
 
-}  // namespace demo
+}  // namespace driver

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/demo/program.h"
+#include "driver/program.h"
 #include "platform/services.h"
 #include "platform/win32/clock.h"
 #include "platform/win32/event_loop.h"
@@ -20,7 +20,7 @@
 #include "platform/win32/windows_api.h"
 #include "ui/fader.h"
 
-namespace demo {
+namespace driver {
 
 using namespace std::chrono_literals;
 
@@ -169,4 +169,4 @@ void PressButton(HWND dialog, int button);
 // The "--name value" pairs of a command line, by name ("--fader", ...).
 std::map<std::string, std::string> OptionsOf(int argc, char** argv);
 
-}  // namespace demo
+}  // namespace driver

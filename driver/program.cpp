@@ -1,6 +1,6 @@
-#include "app/demo/program.h"
+#include "driver/program.h"
 
-namespace demo {
+namespace driver {
 
 using namespace std::chrono_literals;
 
@@ -77,4 +77,4 @@ HWND WaitForWindow(const Program& program, std::string_view className, std::stri
         limit);
 }
 
-}  // namespace demo
+}  // namespace driver

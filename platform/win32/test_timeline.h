@@ -1,6 +1,7 @@
 #pragma once
 
-// Marks on one clock, shared by every process a chat line passes through on
+// Test instrumentation, off unless a test switches it on: marks on one
+// clock, shared by every process a chat line passes through on
 // its way from Enter to the room (the input driver, the client, the hook in
 // the client, the fader), so that a test can see where the time of the trip
 // goes. The performance counter is system-wide, so the marks of different
@@ -22,8 +23,9 @@
 #include "platform/win32/windows_api.h"
 
 #include <cwchar>
+#include <utility>
 
-namespace platform::win32::timeline {
+namespace platform::win32::test_timeline {
 
 // A point of the trip. The detail says which message or key where it matters.
 enum class Stage : LONG {
@@ -80,15 +82,15 @@ inline bool NameOf(const wchar_t* secret, BlockName& name) {
     return true;
 }
 
-// This module's view of the block; null while the module takes no marks.
-inline Block* joined = nullptr;
+// This module's view of the block; empty while the module takes no marks.
+inline ScopedView<Block> joined;
 
 // Takes marks from now on if the program was started by a test that made
 // the block, and the block is laid out as this version lays it out.
 inline void Join() {
     wchar_t secret[kSecretLength + 2] = {};
     BlockName name;
-    if (joined != nullptr ||
+    if (joined ||
         GetEnvironmentVariableW(kSecretVariable, secret, kSecretLength + 2) != kSecretLength ||
         !NameOf(secret, name)) {
         return;
@@ -102,15 +104,12 @@ inline void Join() {
     ScopedView<Block> view(
         MapViewOfFile(mapping.get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(Block)));
     if (view && view->magic == kMagic && view->version == kVersion && view->size == sizeof(Block)) {
-        joined = view.release();  // unmapped by Leave
+        joined = std::move(view);
     }
 }
 
 inline void Leave() {
-    if (joined != nullptr) {
-        UnmapViewOfFile(joined);
-        joined = nullptr;
-    }
+    joined = ScopedView<Block>();
 }
 
 // Joins for the life of a program's main function.
@@ -123,16 +122,17 @@ class Joined {
 };
 
 inline void Record(Stage stage, LONG detail = 0) {
-    if (joined == nullptr) {
+    Block* const block = joined.get();
+    if (block == nullptr) {
         return;
     }
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
     // Unsigned, so that whatever the count says, no mark lands outside the block.
-    const ULONG index = static_cast<ULONG>(InterlockedIncrement(&joined->count)) - 1u;
+    const ULONG index = static_cast<ULONG>(InterlockedIncrement(&block->count)) - 1u;
     if (index < kCapacity) {
-        joined->marks[index] = {now.QuadPart, GetCurrentProcessId(), stage, detail, 0};
+        block->marks[index] = {now.QuadPart, GetCurrentProcessId(), stage, detail, 0};
     }
 }
 
-}  // namespace platform::win32::timeline
+}  // namespace platform::win32::test_timeline

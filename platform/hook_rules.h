@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace hook {
+namespace platform::hook {
 
 inline constexpr std::uint32_t kMaxWrites = 8;
 
@@ -83,4 +83,4 @@ inline bool MayHear(const Rights& sink, const Rights& client) {
     return sink.hasLevel && sink.level >= client.level;
 }
 
-}  // namespace hook
+}  // namespace platform::hook

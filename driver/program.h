@@ -8,7 +8,7 @@
 #include "platform/win32/scoped_handle.h"
 #include "platform/win32/windows_api.h"
 
-namespace demo {
+namespace driver {
 
 using Clock = std::chrono::steady_clock;
 
@@ -57,4 +57,4 @@ HWND WaitForTopLevel(std::string_view className, std::string_view title,
 HWND WaitForWindow(const Program& program, std::string_view className, std::string_view title,
                    Clock::duration limit);
 
-}  // namespace demo
+}  // namespace driver
