@@ -19,7 +19,7 @@ void ChatSend(const platform::Services& services, std::string_view line) {
         services.windows.Send(input, platform::kWmChar, '\r', 0);
     }
     // Gives the client a moment to send the line before the box is used again.
-    WaitSeconds(services, 0.079);
+    WaitSeconds(services, kChatSendPause);
 }
 
 }  // namespace client

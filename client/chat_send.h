@@ -6,6 +6,9 @@
 
 namespace client {
 
+// How long a sent line is given to leave the box before the box is used again.
+inline constexpr double kChatSendPause = 0.079;
+
 // Sends one line to the chat room: writes it into the room's input box,
 // types Enter there and waits 0.079 seconds. Without a chat room it does
 // nothing and does not wait. Enter is typed only when the box took the line

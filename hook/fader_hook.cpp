@@ -446,6 +446,44 @@ void Confirm(ThreadState& state, HWND box) {
     }
 }
 
+// Whether a key waits in this thread's queue, not yet taken from it.
+bool KeyWaits() {
+    return (HIWORD(GetQueueStatus(QS_KEY)) & QS_KEY) != 0;
+}
+
+// Sends the line a fader asked for into the box, as the fader would send it
+// itself: its text, then Enter. The request comes in the order of the
+// box's queue, so every key taken before it has had its report; while a
+// key still waits in the queue the line is left to a later request, which
+// the fader makes until the line is sent.
+void SendLine(ThreadState& state, HWND box, LONG sink, LONG number) {
+    if (KeyWaits()) {
+        return;
+    }
+    Walk(state);
+    for (int i = 0; i < state.count; ++i) {
+        if (HandleToLong(state.sinks[i].window) != sink) {
+            continue;
+        }
+        hook::SinkBlock* block = BlockOf(state, state.sinks[i]);
+        // Taken once: the fader withdraws a line the hook has not taken in time.
+        if (block == nullptr || block->box != HandleToLong(box) ||
+            InterlockedCompareExchange(&block->lineAsked, 0, number) != number) {
+            continue;
+        }
+        const DWORD bytes = block->lineBytes;
+        auto* copy = bytes < hook::kLineRoom ? static_cast<char*>(Allocate(bytes + 1u)) : nullptr;
+        if (copy != nullptr) {
+            CopyMemory(copy, block->line, bytes);
+            copy[bytes] = '\0';
+            SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(copy));
+            SendMessageA(box, WM_CHAR, '\r', 0);
+            Free(copy);
+        }
+        InterlockedExchange(&block->lineSent, number);
+    }
+}
+
 }  // namespace
 
 extern "C" __declspec(dllexport) DWORD WINAPI FaderHookVersion() {
@@ -469,11 +507,14 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
     state->reporting = true;
-    if (message->message == WM_NULL) {
-        Confirm(*state, message->hwnd);
-    } else {
+    if (message->message == WM_CHAR) {
         Mark(Stage::kHookSaw, static_cast<LONG>(message->wParam));
         Report(*state, *message);
+    } else if (message->lParam != 0) {
+        SendLine(*state, message->hwnd, static_cast<LONG>(message->lParam),
+                 static_cast<LONG>(message->wParam));
+    } else {
+        Confirm(*state, message->hwnd);
     }
     const LRESULT result = CallNextHookEx(nullptr, code, wParam, lParam);
     state->reporting = false;

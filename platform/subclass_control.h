@@ -63,6 +63,17 @@ class SubclassControl {
     // The window's program says so itself: a caller bounds how long it
     // believes it.
     virtual bool KeyHeld() const = 0;
+
+    // Sends a line into the attached window as a chat line is sent (its
+    // text, then Enter), from the window's own side and in the order of its
+    // queue: after every key the window took before, never while it holds
+    // one, and after a key already pressed. False, with nothing sent, when
+    // it cannot: no window attached, nothing of the control running in the
+    // window's program, or a line too long; the caller sends it itself then.
+    // True when the line went out, and when the window did not take it
+    // within the bound: then it is dropped, as a line the window does not
+    // take in time.
+    virtual bool SendLine(std::string_view line) = 0;
 };
 
 }  // namespace platform

@@ -172,10 +172,18 @@ void Fader::Announce(AnnouncementLine line) {
 }
 
 void Fader::Send(std::string_view line) {
+    const auto& services = platform_.services;
+    // The box being faded sends the line itself, in the order of its
+    // queue: a line typed and entered before goes out first, whole.
+    const platform::WindowHandle attached = platform_.subclass.Attached();
+    if (attached != 0 && attached == client::ChatInputWindow(services) &&
+        platform_.subclass.SendLine(line)) {
+        client::WaitSeconds(services, client::kChatSendPause);
+        return;
+    }
     // The client writes a report's texts and sends the key's line only once
     // it has the answer, so a report answered during a pause may still hold
     // its key when the pause ends.
-    const auto& services = platform_.services;
     if (platform_.subclass.KeyHeld()) {
         client::WaitUntil(services, kKeyHeldLimit,
                           [this] { return !platform_.subclass.KeyHeld(); });

@@ -76,8 +76,10 @@ class Fader {
     void AnnounceAfterByLine(AnnouncementLine line);
     // Sends the font tag and the line as one chat line.
     void Announce(AnnouncementLine line);
-    // Sends a line of the fader's own to the room, once the box holds no
-    // typed line's key; nothing when no room is open.
+    // Sends a line of the fader's own to the room after every typed line
+    // whose Enter the box took before: through the box being faded, in the
+    // order of its queue, or once the box holds no typed line's key;
+    // nothing when no room is open.
     void Send(std::string_view line);
     void ChooseColor(Label& label, platform::ColorDialog& dialog);
     void DrawPreview(std::string_view sample);

@@ -19,7 +19,7 @@ AttachFailure SubclassControl::Attach(WindowHandle window) {
     window_ = window;
     ++attachments_;
     observer_ = desktop_.AddObserver(window, [this](WindowHandle target, const Message& message) {
-        if (message.id == kWmChar) {
+        if (message.id == kWmChar && !sendingLine_) {
             Report(target, message.id, message.wParam, message.lParam);
         }
     });
@@ -47,6 +47,18 @@ void SubclassControl::Report(WindowHandle window, std::uint32_t message, std::ui
             desktop_.SendText(window, kWmSetText, 0, text);
         }
     }
+}
+
+bool SubclassControl::SendLine(std::string_view line) {
+    if (window_ == 0) {
+        return false;
+    }
+    if (desktop_.SendText(window_, kWmSetText, 0, line)) {
+        sendingLine_ = true;
+        desktop_.Send(window_, kWmChar, '\r', 0);
+        sendingLine_ = false;
+    }
+    return true;
 }
 
 void SubclassControl::SetText(WindowHandle window, std::string_view text) {

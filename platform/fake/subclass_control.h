@@ -28,6 +28,8 @@ class SubclassControl : public platform::SubclassControl {
     void SetText(WindowHandle window, std::string_view text) override;
     // The fake window takes the answer as the handler returns.
     bool KeyHeld() const override { return texts_ != nullptr; }
+    // The window takes the line at once; its Enter is not reported.
+    bool SendLine(std::string_view line) override;
 
     // Reports a message of the attached window as the control reports its
     // characters: the handler runs, then the texts it set are written.
@@ -51,6 +53,7 @@ class SubclassControl : public platform::SubclassControl {
     int attachments_ = 0;
     AttachFailure failure_ = AttachFailure::kNone;
     bool waiting_ = true;
+    bool sendingLine_ = false;
     // The texts set for the report the handler runs for, null outside one.
     std::vector<std::string>* texts_ = nullptr;
 };

@@ -46,10 +46,22 @@ using HookVersionProcedure = DWORD(WINAPI*)();
 // marks the block when it takes it.
 inline constexpr DWORD kHandshakeMs = 500;
 
+// A fader's line for the attached box goes out on the box's own thread: the
+// fader puts it in its block and posts WM_NULL to the box, with the line's
+// number as wParam and its sink as lParam. The hook takes it in the order
+// of the box's queue, so after every key the box took from the queue
+// before; it leaves it while a key still waits there, and the fader asks
+// again until the line is sent or the bound has passed. Without the hook
+// the box takes a WM_NULL as nothing.
+inline constexpr DWORD kLineRetryMs = 50;
+// Room for one such line with its NUL: an announcement is a few hundred
+// bytes; a longer line is sent by the fader itself.
+inline constexpr DWORD kLineRoom = 1u << 16;
+
 inline constexpr DWORD kSinkBlockMagic = 0x48465754;  // "TWFH"
 // Changes with every change of SinkBlock, so that two versions of the fader on
 // one desktop leave each other's blocks alone.
-inline constexpr DWORD kSinkBlockVersion = 3;
+inline constexpr DWORD kSinkBlockVersion = 4;
 // Room for the texts of one report: a faded chat line of 32,767 characters
 // takes under 1 MiB in any code page, and a link line twice the line.
 inline constexpr DWORD kTextRoom = 2u << 20;
@@ -71,11 +83,16 @@ struct SinkBlock {
     volatile LONG running;     // the attachment the hook was seen running for, inside the client
     DWORD writes;              // how many texts follow
     DWORD textBytes;           // how many bytes of `texts` they fill
+    volatile LONG lineAsked;   // the line the fader asks the hook to send, 0 when none
+    volatile LONG lineSent;    // the latest line the hook has sent
+    DWORD lineBytes;           // how many bytes of `line` it fills, its NUL not counted
+    char line[kLineRoom];      // the line to send
     char texts[kTextRoom];     // the box's new texts in order, each ending in NUL
 };
 static_assert(offsetof(SinkBlock, sink) == 16 && offsetof(SinkBlock, waiting) == 28 &&
-              offsetof(SinkBlock, written) == 36 && offsetof(SinkBlock, texts) == 52 &&
-              sizeof(SinkBlock) == 52 + kTextRoom);
+              offsetof(SinkBlock, written) == 36 && offsetof(SinkBlock, lineAsked) == 52 &&
+              offsetof(SinkBlock, line) == 64 && offsetof(SinkBlock, texts) == 64 + kLineRoom &&
+              sizeof(SinkBlock) == 64 + kLineRoom + kTextRoom);
 
 // The name of a sink's block: by the fader's process and a number the sink
 // carries in its window's extra bytes (kSinkNumberOffset).

@@ -290,12 +290,17 @@ bool SubclassControl::HookRuns(HWND window) {
     return HookAnswers(hook::kHandshakeMs);
 }
 
-// Waits up to `bound` ms for the hook to mark the block for this attachment.
-bool SubclassControl::HookAnswers(DWORD bound) {
-    const LONG generation = sink_.block().generation;
+// Waits up to `bound` ms for `done`, answering the messages sent to this
+// thread meanwhile (the reports of the hook, another program asking whether
+// it is alive) but running none of its events, so no click is handled in
+// the middle of an attachment or a line.
+namespace {
+
+template <typename Done>
+bool AnswerSentMessagesUntil(DWORD bound, Done done) {
     const DWORD start = GetTickCount();
     for (;;) {
-        if (sink_.block().running == generation) {
+        if (done()) {
             return true;
         }
         if (GetTickCount() - start >= bound) {
@@ -305,6 +310,45 @@ bool SubclassControl::HookAnswers(DWORD bound) {
         MSG message;
         PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     }
+}
+
+}  // namespace
+
+// Waits up to `bound` ms for the hook to mark the block for this attachment.
+bool SubclassControl::HookAnswers(DWORD bound) {
+    const hook::SinkBlock& block = sink_.block();
+    const LONG generation = block.generation;
+    return AnswerSentMessagesUntil(bound, [&] { return block.running == generation; });
+}
+
+bool SubclassControl::SendLine(std::string_view line) {
+    hook::SinkBlock& block = sink_.block();
+    const std::string bytes = ToWindowBytes(line);
+    if (window_ == 0 || block.running != block.generation || bytes.size() >= hook::kLineRoom) {
+        return false;
+    }
+    bytes.copy(block.line, bytes.size());
+    block.lineBytes = static_cast<DWORD>(bytes.size());
+    lines_ = lines_ % 0x7FFFFFFF + 1;
+    const LONG number = lines_;
+    InterlockedExchange(&block.lineAsked, number);
+    const HWND box = reinterpret_cast<HWND>(window_);
+    const LPARAM sink = HandleToLong(sink_.window());
+    if (!PostMessageA(box, WM_NULL, static_cast<WPARAM>(number), sink)) {
+        InterlockedExchange(&block.lineAsked, 0);
+        return false;
+    }
+    const auto sent = [&] { return block.lineSent == number; };
+    const DWORD start = GetTickCount();
+    while (!AnswerSentMessagesUntil(hook::kLineRetryMs, sent) &&
+           GetTickCount() - start < hook::kReportTimeoutMs) {
+        PostMessageA(box, WM_NULL, static_cast<WPARAM>(number), sink);
+    }
+    if (!sent() && InterlockedCompareExchange(&block.lineAsked, 0, number) != number) {
+        // The hook took the line just now and is sending it.
+        AnswerSentMessagesUntil(hook::kHandshakeMs, sent);
+    }
+    return true;
 }
 
 // The handler runs for a report, or the client says it waits for one: it

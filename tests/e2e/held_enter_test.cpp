@@ -119,5 +119,24 @@ TEST_F(HeldEnter, AFaderKilledDuringAReportLeavesTheLineAsTyped) {
     EXPECT_EQ(Send("after the kill"), "after the kill");
 }
 
+// An Enter whose character waits in the client's queue, the client busy,
+// when the user clicks ADVERTISE. The typed line goes out first, whole and
+// faded, then the two lines of the announcement; written into the box at
+// once, the first of them took the typed line's place before the client
+// took the key, and the key and the announcement's own Enter sent nothing.
+TEST_F(HeldEnter, AnAnnouncementAskedForWhileAnEnterWaitsInTheQueueComesAfterItsLine) {
+    ASSERT_NO_FATAL_FAILURE(ClickStart());
+    session.TypeWithoutEnter("queued first");
+    PostMessageA(session.frame(), standin::win32::StandInClient::kHangMessage, 1000, 0);
+    Sleep(200);  // the client has taken the message and sleeps
+    PostMessageA(session.input(), WM_CHAR, '\r', 0x001C0001);
+    ASSERT_TRUE(session.Click(session.FaderControl("ADVERTISE")));
+
+    EXPECT_EQ(session.NextLines(3),
+              (Lines{Faded("queued first"), Announced(AnnouncementLine::ByLine),
+                     Announced(AnnouncementLine::GetItToday)}));
+    EXPECT_EQ(session.NextLines(1, 1s), Lines{}) << "a line came twice, or an empty one";
+}
+
 }  // namespace
 }  // namespace e2e

@@ -241,6 +241,32 @@ TEST_F(SubclassControlTest, ReportsOnlyTheAttachedWindowAndNothingOnceDetached) 
     EXPECT_EQ(reports.size(), 1u);
 }
 
+TEST_F(SubclassControlTest, ALineGoesOutOnTheWindowsThreadAfterTheKeysTakenBeforeIt) {
+    ASSERT_EQ(control.Attach(FromHwnd(windows.box())), AttachFailure::kNone);
+    TypeLine(windows.box(), "hi\r");
+    // The keys' reports come while the line waits for its turn.
+    ASSERT_TRUE(control.SendLine("announced"));
+    ASSERT_TRUE(PumpUntilHandled(4));
+
+    EXPECT_EQ(Heard(reports), "hi\r");  // the line's own Enter is no report
+    const auto handled = windows.handled();
+    ASSERT_EQ(handled.size(), 4u);
+    EXPECT_EQ(handled[2].character, 13u);
+    EXPECT_EQ(handled[2].text, "");
+    EXPECT_EQ(handled[3].character, 13u);
+    EXPECT_EQ(handled[3].text, "announced");
+    EXPECT_EQ(windows.written(), (std::vector<std::string>{"announced"}));
+}
+
+TEST_F(SubclassControlTest, ALineItCannotSendIsLeftToTheCaller) {
+    EXPECT_FALSE(control.SendLine("detached"));
+    ASSERT_EQ(control.Attach(FromHwnd(windows.box())), AttachFailure::kNone);
+    EXPECT_FALSE(control.SendLine(std::string(hook::kLineRoom, 'x')));
+    control.Attach(0);
+    EXPECT_FALSE(control.SendLine("detached again"));
+    EXPECT_TRUE(windows.written().empty());
+}
+
 TEST_F(SubclassControlTest, AWindowThatDoesNotExistLeavesTheControlDetached) {
     EXPECT_EQ(control.CheckAttach(0x7FFFFFF0), AttachFailure::kNone);
     EXPECT_EQ(control.Attach(0x7FFFFFF0), AttachFailure::kNone);
