@@ -15,9 +15,6 @@ endif()
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86)$")
     add_compile_options(-msse2 -mfpmath=sse)
 endif()
-if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
-    set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
-endif()
 if(WIN32)
     # Ship self-contained executables: no MinGW runtime DLLs beside them.
     add_link_options(-static -static-libgcc -static-libstdc++)
@@ -25,7 +22,6 @@ endif()
 
 # AddressSanitizer and UndefinedBehaviorSanitizer over the whole tree: any
 # report ends the program with an error, so a test that trips one fails.
-option(FADER_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(FADER_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -g)
@@ -34,7 +30,6 @@ endif()
 
 # libFuzzer targets (clang only): the libraries carry the coverage
 # instrumentation that guides the fuzzer; fuzz/ links the targets.
-option(FADER_BUILD_FUZZERS "Build the libFuzzer targets (needs clang)" OFF)
 if(FADER_BUILD_FUZZERS)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
