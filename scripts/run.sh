@@ -53,7 +53,7 @@ step "building the 64-bit fader.exe, standin.exe and fader-demo.exe" "$logs/buil
 # Plays the session with the programs of one Windows tree
 # (scripts/demo-session.sh), in the tree's own Wine prefix, under the
 # commands given after the tree's name (the 32-bit programs run under
-# cmake/i386-emulation.sh). Sets session_status; the Wine session's own
+# scripts/i386-emulation.sh). Sets session_status; the Wine session's own
 # messages go to session.log.
 play_session() {
     local tree=$1
@@ -63,7 +63,7 @@ play_session() {
     mkdir -p "$demo"
     session_status=0
     FADER_USE_DISPLAY=1 FADER_WINEPREFIX=$PWD/build-$tree/wineprefix \
-        "$@" cmake/wine-session.sh scripts/demo-session.sh "$demo" "$tree" \
+        "$@" scripts/wine-session.sh scripts/demo-session.sh "$demo" "$tree" \
         >"$demo/session.log" 2>&1 || session_status=$?
 }
 
@@ -113,6 +113,6 @@ if i386_runs "the session with the 32-bit build"; then
     step "building the 32-bit fader.exe, standin.exe and fader-demo.exe" \
         "$logs/build-win32.log" \
         cmake --build build-win32 -j"$(nproc)" --target fader_app standin fader_demo
-    play_session win32 cmake/i386-emulation.sh
+    play_session win32 scripts/i386-emulation.sh
     report_session win32 32-bit win64
 fi
