@@ -9,6 +9,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Windows test programs run under Wine's 32-bit loader, which runs under qemu's
-# user-mode emulation (see i386-emulation.sh and wine-run.sh).
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/i386-emulation.sh
-                                  ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
+# user-mode emulation (see scripts/i386-emulation.sh and scripts/wine-run.sh).
+get_filename_component(scripts ${CMAKE_CURRENT_LIST_DIR}/../scripts ABSOLUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${scripts}/i386-emulation.sh ${scripts}/wine-run.sh)

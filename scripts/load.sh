@@ -16,14 +16,14 @@ source scripts/trees.sh
 tree=${1:-win64}
 case "$tree" in
     win64) run=() ;;
-    win32) run=(env FADER_WINEPREFIX="$PWD/build-win32/wineprefix" cmake/i386-emulation.sh) ;;
+    win32) run=(env FADER_WINEPREFIX="$PWD/build-win32/wineprefix" scripts/i386-emulation.sh) ;;
     *) echo "usage: scripts/load.sh [win64|win32]" >&2; exit 2 ;;
 esac
 configure_tree "$tree" >/dev/null
 cmake --build "build-$tree" -j"$(nproc)" --target e2e_load_tests
 rm -f "build-$tree/tests/e2e/load.txt"
 status=0
-"${run[@]}" cmake/wine-session.sh ctest --test-dir "build-$tree" -L load --output-on-failure ||
+"${run[@]}" scripts/wine-session.sh ctest --test-dir "build-$tree" -L load --output-on-failure ||
     status=$?
 if [ -f "build-$tree/tests/e2e/load.txt" ]; then
     cat "build-$tree/tests/e2e/load.txt"

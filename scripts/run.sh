@@ -50,13 +50,11 @@ step "configuring the 64-bit Windows build" "$logs/cmake-win64.log" configure_tr
 step "building the 64-bit fader.exe, standin.exe and fader-demo.exe" "$logs/build-win64.log" \
     cmake --build build-win64 -j"$(nproc)" --target fader_app standin fader_demo
 
-# Plays the session with the programs of one Windows tree, in the tree's own
-# Wine prefix, under the commands given after the tree's name (the 32-bit
-# programs run under cmake/i386-emulation.sh). Sets session_status.
-# fader-demo.exe drives both programs; when the room shows faded lines it
-# writes the screen area of the two windows to "ready" (whole, by renaming)
-# and waits for "shot". Its own messages go to player.log; the screenshot's
-# to screenshot.log.
+# Plays the session with the programs of one Windows tree
+# (scripts/demo-session.sh), in the tree's own Wine prefix, under the
+# commands given after the tree's name (the 32-bit programs run under
+# scripts/i386-emulation.sh). Sets session_status; the Wine session's own
+# messages go to session.log.
 play_session() {
     local tree=$1
     shift
@@ -65,32 +63,8 @@ play_session() {
     mkdir -p "$demo"
     session_status=0
     FADER_USE_DISPLAY=1 FADER_WINEPREFIX=$PWD/build-$tree/wineprefix \
-        "$@" cmake/wine-session.sh bash -c '
-        set -uo pipefail
-        demo=$1
-        tree=$2
-        /usr/lib/wine/wine64 build-$tree/app/demo/fader-demo.exe \
-            --fader "$PWD/build-$tree/app/fader.exe" \
-            --standin "$PWD/build-$tree/standin/standin.exe" --shots "$demo" \
-            >"$demo/room.txt" 2>"$demo/player.log" &
-        player=$!
-        while [ ! -f "$demo/ready" ] && kill -0 "$player" 2>/dev/null; do
-            sleep 0.2
-        done
-        shot=0
-        if [ -f "$demo/ready" ] && read -r x y width height <"$demo/ready"; then
-            import -window root -crop "${width}x${height}+${x}+${y}" +repage \
-                "$demo/fader-demo.png" >"$demo/screenshot.log" 2>&1 || shot=$?
-        fi
-        touch "$demo/shot"
-        wait "$player"
-        played=$?
-        if [ "$shot" -ne 0 ]; then
-            echo "the screenshot failed with exit status $shot; see $demo/screenshot.log" >&2
-            [ "$played" -ne 0 ] || played=$shot
-        fi
-        exit "$played"
-    ' _ "$demo" "$tree" >"$demo/session.log" 2>&1 || session_status=$?
+        "$@" scripts/wine-session.sh scripts/demo-session.sh "$demo" "$tree" \
+        >"$demo/session.log" 2>&1 || session_status=$?
 }
 
 # Prints what the room received in the session of one tree, or, given a
@@ -139,6 +113,6 @@ if i386_runs "the session with the 32-bit build"; then
     step "building the 32-bit fader.exe, standin.exe and fader-demo.exe" \
         "$logs/build-win32.log" \
         cmake --build build-win32 -j"$(nproc)" --target fader_app standin fader_demo
-    play_session win32 cmake/i386-emulation.sh
+    play_session win32 scripts/i386-emulation.sh
     report_session win32 32-bit win64
 fi

@@ -34,7 +34,7 @@ done
 # not run 32-bit programs itself. Debian 12's own qemu 7.2 is too slow and
 # wrong for this; backports has qemu 10. Only qemu-user: qemu-user-binfmt
 # would register the emulator for the whole machine, while the tests register
-# it in a namespace of their own (cmake/i386-emulation.sh).
+# it in a namespace of their own (scripts/i386-emulation.sh).
 qemu_version=$(dpkg-query -W -f='${Version}' qemu-user 2>/dev/null || true)
 if ! dpkg -s wine32:i386 >/dev/null 2>&1 ||
     ! dpkg --compare-versions "${qemu_version:-0}" ge 1:10; then

@@ -24,7 +24,7 @@ configure_tree() {
 # stops the script.
 i386_runs() {
     local what=$1 probe status=0
-    probe=$(cmake/i386-emulation.sh /usr/lib/wine/wine --version 2>&1) || status=$?
+    probe=$(scripts/i386-emulation.sh /usr/lib/wine/wine --version 2>&1) || status=$?
     case "$status" in
         0) return 0 ;;
         77) echo "SKIPPED: $what. $probe"; return 1 ;;

@@ -6,7 +6,7 @@
 # other's windows. Everything started here is stopped, by process id, when
 # the command ends.
 #
-#   cmake/wine-session.sh ctest --test-dir build-win64
+#   scripts/wine-session.sh ctest --test-dir build-win64
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 wine=/usr/lib/wine/wine64

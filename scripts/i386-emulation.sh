@@ -6,7 +6,7 @@
 # this needs a kernel of 6.7 or newer. Commands started inside inherit the
 # namespace, so a nested call runs its command directly.
 #
-#   cmake/i386-emulation.sh cmake/wine-session.sh ctest --test-dir build-win32
+#   scripts/i386-emulation.sh scripts/wine-session.sh ctest --test-dir build-win32
 #
 # When the emulation cannot be set up it prints why and exits with status 77,
 # without running the command.
