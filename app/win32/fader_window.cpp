@@ -67,27 +67,22 @@ FaderWindow::FaderWindow() {
     const int innerHeight = inner.bottom;
     RECT outer = inner;
     AdjustWindowRectEx(&outer, kStyle, FALSE, kExtendedStyle);
-    window_ = CreateWindowExA(kExtendedStyle, ui::Fader::kWindowClass, ui::Fader::kCaption, kStyle,
-                              corner.left, corner.top, outer.right - outer.left,
-                              outer.bottom - outer.top, nullptr, nullptr, instance, this);
+    // The window procedure takes the window at its first message, so that
+    // the messages of its making already find it.
+    CreateWindowExA(kExtendedStyle, ui::Fader::kWindowClass, ui::Fader::kCaption, kStyle,
+                    corner.left, corner.top, outer.right - outer.left, outer.bottom - outer.top,
+                    nullptr, nullptr, instance, this);
 
     // The background, stretched over Image5, and the picture of the preview box.
     texture_ = MakeBlueTexture(innerWidth, innerHeight);
     previewBox_.window = CreateWindowExA(0, kControlClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
-                                         window_, nullptr, instance, nullptr);
+                                         window_.get(), nullptr, instance, nullptr);
     SetWindowLongPtrA(previewBox_.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&previewBox_));
     // The box is cut off at the window's edge, so the inner area bounds what it shows.
     preview_ = std::make_unique<platform::win32::DrawingSurface>(previewBox_.window, innerWidth,
                                                                  innerHeight);
     preview_->SetPicture(Texture());
     previewBox_.paint = [this](HDC target, const RECT&) { preview_->Paint(target); };
-}
-
-FaderWindow::~FaderWindow() {
-    if (window_ != nullptr) {
-        DestroyWindow(window_);
-    }
-    preview_.reset();
 }
 
 RECT FaderWindow::Place(const ui::Bounds& bounds) const {
@@ -102,8 +97,8 @@ FaderWindow::Control& FaderWindow::AddControl(const ui::Bounds& bounds, const st
     const std::string title = platform::win32::ToSystemCodePage(text);
     control.window =
         CreateWindowExA(0, kControlClass, title.c_str(), WS_CHILD | WS_VISIBLE, place.left,
-                        place.top, place.right - place.left, place.bottom - place.top, window_,
-                        nullptr, GetModuleHandleA(nullptr), nullptr);
+                        place.top, place.right - place.left, place.bottom - place.top,
+                        window_.get(), nullptr, GetModuleHandleA(nullptr), nullptr);
     SetWindowLongPtrA(control.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
     return control;
 }
@@ -136,7 +131,7 @@ void FaderWindow::AddScrollBar() {
     scrollBar_ =
         CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | SBS_HORZ,
                         place.left, place.top, place.right - place.left, place.bottom - place.top,
-                        window_, nullptr, GetModuleHandleA(nullptr), nullptr);
+                        window_.get(), nullptr, GetModuleHandleA(nullptr), nullptr);
     SetScrollRange(scrollBar_, SB_CTL, numb.min, numb.max, FALSE);
 }
 
@@ -146,7 +141,7 @@ void FaderWindow::PaintLabel(HDC target, const RECT& area, const ui::Label& labe
     FillRect(target, &area, static_cast<HBRUSH>(back.get()));
     RECT edge = area;
     DrawEdge(target, &edge, BDR_SUNKENOUTER, BF_RECT);
-    const HGDIOBJ original = SelectObject(target, GetStockObject(DEFAULT_GUI_FONT));
+    const platform::win32::ScopedSelection font(target, GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(target, TRANSPARENT);
     SetTextColor(target, label.enabled ? static_cast<COLORREF>(label.foreColor) & 0xFFFFFF
                                        : GetSysColor(COLOR_GRAYTEXT));
@@ -155,7 +150,6 @@ void FaderWindow::PaintLabel(HDC target, const RECT& area, const ui::Label& labe
     InflateRect(&text, -1, -1);
     DrawTextA(target, caption.c_str(), static_cast<int>(caption.size()), &text,
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(target, original);
 }
 
 int FaderWindow::Run(ui::Fader& fader, platform::SubclassControl& subclass) {
@@ -175,14 +169,14 @@ int FaderWindow::Run(ui::Fader& fader, platform::SubclassControl& subclass) {
     AddPicture(fader.Image3, &ui::Fader::Image3_Click, true);
     AddScrollBar();
 
-    fader.SetWindowHandle(platform::win32::FromHwnd(window_));
+    fader.SetWindowHandle(platform::win32::FromHwnd(window_.get()));
     fader.Load();
-    if (window_ == nullptr) {
+    if (!window_) {
         return 0;  // closed while loading
     }
     Refresh();
-    ShowWindow(window_, SW_SHOW);
-    UpdateWindow(window_);
+    ShowWindow(window_.get(), SW_SHOW);
+    UpdateWindow(window_.get());
 
     MSG message{};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
@@ -204,7 +198,7 @@ void FaderWindow::Act(std::function<void()> action) {
 
 void FaderWindow::RunHeldActions() {
     // Nothing runs once the window has closed.
-    while (!held_.empty() && window_ != nullptr && !subclass_->KeyHeld()) {
+    while (!held_.empty() && window_ && !subclass_->KeyHeld()) {
         const std::function<void()> action = std::move(held_.front());
         held_.pop_front();
         action();
@@ -212,18 +206,18 @@ void FaderWindow::RunHeldActions() {
     // The report's handler lets events run, and a timer is the one event
     // that comes back by itself once the client has its answer: also when
     // an action ran into the next key.
-    if (window_ == nullptr) {
+    if (!window_) {
         return;
     }
     if (held_.empty()) {
-        KillTimer(window_, kHeldActionsTimer);
+        KillTimer(window_.get(), kHeldActionsTimer);
     } else {
-        SetTimer(window_, kHeldActionsTimer, USER_TIMER_MINIMUM, nullptr);
+        SetTimer(window_.get(), kHeldActionsTimer, USER_TIMER_MINIMUM, nullptr);
     }
 }
 
 void FaderWindow::Refresh() {
-    if (window_ == nullptr) {
+    if (!window_) {
         return;  // closed while the handler ran
     }
     for (const auto& control : controls_) {
@@ -278,16 +272,14 @@ void FaderWindow::Close() {
         // The hook must not outlive the window that hears it.
         subclass_->Attach(0);
     }
-    if (window_ != nullptr) {
-        DestroyWindow(window_);
-    }
+    window_.reset();
 }
 
 LRESULT FaderWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND: {
             RECT area;
-            GetClientRect(window_, &area);
+            GetClientRect(window_.get(), &area);
             if (fader_ != nullptr) {
                 area = Place(fader_->Image5.bounds);
             }
@@ -321,12 +313,12 @@ LRESULT FaderWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY:
-            window_ = nullptr;
+            window_.release();  // its last message: nothing is left to destroy
             break;
         default:
             break;
     }
-    return DefWindowProcA(window_, message, wParam, lParam);
+    return DefWindowProcA(window_.get(), message, wParam, lParam);
 }
 
 LRESULT CALLBACK FaderWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
@@ -335,7 +327,7 @@ LRESULT CALLBACK FaderWindow::WindowProcedure(HWND window, UINT message, WPARAM 
         if (message == WM_NCCREATE) {
             auto* self =
                 static_cast<FaderWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-            self->window_ = window;
+            self->window_.reset(window);
             SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
         }
         auto* self = reinterpret_cast<FaderWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
@@ -355,14 +347,12 @@ LRESULT FaderWindow::HandleControl(HWND window, UINT message, WPARAM wParam, LPA
     auto* control = reinterpret_cast<Control*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     switch (message) {
         case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC target = BeginPaint(window, &paint);
+            const platform::win32::ScopedPaint paint(window);
             if (control != nullptr && control->paint) {
                 RECT area;
                 GetClientRect(window, &area);
-                control->paint(target, area);
+                control->paint(paint.get(), area);
             }
-            EndPaint(window, &paint);
             return 0;
         }
         case WM_ERASEBKGND:

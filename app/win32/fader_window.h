@@ -29,11 +29,10 @@ namespace app::win32 {
 class FaderWindow {
   public:
     FaderWindow();
-    ~FaderWindow();
     FaderWindow(const FaderWindow&) = delete;
     FaderWindow& operator=(const FaderWindow&) = delete;
 
-    HWND handle() const { return window_; }
+    HWND handle() const { return window_.get(); }
 
     // The preview box Picture1 as the renderer draws on it.
     platform::win32::DrawingSurface& preview() { return *preview_; }
@@ -78,7 +77,6 @@ class FaderWindow {
     void Act(std::function<void()> action);
     void RunHeldActions();
 
-    HWND window_ = nullptr;
     int dpiX_ = 96;
     int dpiY_ = 96;
     HBITMAP Texture() const { return texture_.get(); }
@@ -92,6 +90,9 @@ class FaderWindow {
     platform::SubclassControl* subclass_ = nullptr;
     bool closing_ = false;
     std::deque<std::function<void()>> held_;
+    // Last, so that the window, and its children with it, goes first,
+    // while all that its messages reach is still here.
+    platform::win32::ScopedWindow window_;
 };
 
 }  // namespace app::win32

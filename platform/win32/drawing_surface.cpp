@@ -1,6 +1,7 @@
 #include "platform/win32/drawing_surface.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/utf8.h"
 #include "platform/win32/system_code_page.h"
@@ -46,16 +47,9 @@ DrawingSurface::DrawingSurface(HWND window, int width, int height, WebdingsFallb
         bitmap_.reset(CreateCompatibleBitmap(screen.get(), width, height));
         dpi_ = GetDeviceCaps(screen.get(), LOGPIXELSY);
     }
-    originalBitmap_ = SelectObject(memory_.get(), bitmap_.get());
-    originalFont_ = GetCurrentObject(memory_.get(), OBJ_FONT);
+    shownBitmap_.emplace(memory_.get(), bitmap_.get());
     SetBkMode(memory_.get(), TRANSPARENT);
     Clear();
-}
-
-// The members then delete the font, the bitmap and the context.
-DrawingSurface::~DrawingSurface() {
-    SelectObject(memory_.get(), originalFont_);
-    SelectObject(memory_.get(), originalBitmap_);
 }
 
 void DrawingSurface::SetBackColor(std::int32_t color) {
@@ -160,15 +154,17 @@ void DrawingSurface::SelectFont() const {
     wanted.lfCharSet = DEFAULT_CHARSET;
     const std::string face = ToSystemCodePage(fontName_).substr(0, LF_FACESIZE - 1);
     face.copy(wanted.lfFaceName, face.size());
-    HFONT made = CreateFontIndirectA(&wanted);
+    ScopedGdi<HFONT> made(CreateFontIndirectA(&wanted));
     fontChanged_ = false;
     // Without a new font the surface draws on in the one it has, which stays
     // selected and so must not be deleted.
-    if (made == nullptr) {
+    if (!made) {
         return;
     }
-    SelectObject(memory_.get(), made);
-    font_.reset(made);
+    // The context's own font goes back in before the one it held is deleted.
+    shownFont_.reset();
+    font_ = std::move(made);
+    shownFont_.emplace(memory_.get(), font_.get());
 }
 
 bool DrawingSurface::DrawsSquares() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/drawing_surface.h"
@@ -31,7 +32,6 @@ class DrawingSurface : public platform::DrawingSurface {
     // that is only drawn into, as for tests and pictures).
     DrawingSurface(HWND window, int width, int height,
                    WebdingsFallback fallback = WebdingsFallback::kWhereMissing);
-    ~DrawingSurface() override;
     DrawingSurface(const DrawingSurface&) = delete;
     DrawingSurface& operator=(const DrawingSurface&) = delete;
 
@@ -82,13 +82,13 @@ class DrawingSurface : public platform::DrawingSurface {
     int width_;
     int height_;
     bool webdingsMissing_;
-    // Freed in the reverse order: the font and the bitmap, once the context
-    // holds its own again, then the context.
+    // Freed in the reverse order: the selections give the context its own
+    // font and bitmap back, then the font, the bitmap and the context go.
     ScopedMemoryDc memory_;
     ScopedGdi<HBITMAP> bitmap_;
-    HGDIOBJ originalBitmap_ = nullptr;
-    HGDIOBJ originalFont_ = nullptr;
     mutable ScopedGdi<HFONT> font_;
+    std::optional<ScopedSelection> shownBitmap_;
+    mutable std::optional<ScopedSelection> shownFont_;
     mutable bool fontChanged_ = true;
     int dpi_ = 96;
 

@@ -74,6 +74,26 @@ class ScopedWindowDc {
     HDC dc_;
 };
 
+// A window's painting, from BeginPaint to EndPaint at the end of the scope.
+class ScopedPaint {
+  public:
+    explicit ScopedPaint(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    ~ScopedPaint() {
+        if (dc_ != nullptr) {
+            EndPaint(window_, &paint_);
+        }
+    }
+    ScopedPaint(const ScopedPaint&) = delete;
+    ScopedPaint& operator=(const ScopedPaint&) = delete;
+
+    HDC get() const { return dc_; }
+
+  private:
+    HWND window_;
+    PAINTSTRUCT paint_ = {};
+    HDC dc_;
+};
+
 // An object selected into a device context until the end of the scope, when
 // the context's earlier object of that kind is selected back.
 class ScopedSelection {

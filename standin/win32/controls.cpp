@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/system_code_page.h"
 
 namespace standin::win32 {
@@ -70,17 +71,15 @@ HWND CreateControl(Control& control, std::string_view className, std::string_vie
 }
 
 void PaintControl(HWND window, UINT edge, const std::function<void(HDC, RECT)>& draw) {
-    PAINTSTRUCT paint;
-    HDC target = BeginPaint(window, &paint);
+    const platform::win32::ScopedPaint paint(window);
     RECT area;
     GetClientRect(window, &area);
     if (edge != 0) {
-        DrawEdge(target, &area, edge, BF_RECT | BF_ADJUST);
+        DrawEdge(paint.get(), &area, edge, BF_RECT | BF_ADJUST);
     }
-    SetBkMode(target, TRANSPARENT);
-    SelectObject(target, GetStockObject(DEFAULT_GUI_FONT));
-    draw(target, area);
-    EndPaint(window, &paint);
+    SetBkMode(paint.get(), TRANSPARENT);
+    const platform::win32::ScopedSelection font(paint.get(), GetStockObject(DEFAULT_GUI_FONT));
+    draw(paint.get(), area);
 }
 
 LRESULT Panel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -29,20 +29,14 @@ std::byte* ReserveLow(std::size_t size) {
 }  // namespace
 
 MemberRecords::MemberRecords() : block_(ReserveLow(kRecordsSize + kPage)) {
-    if (block_ != nullptr) {
+    if (block_) {
         DWORD old = 0;
-        VirtualProtect(block_ + kRecordsSize, kPage, PAGE_NOACCESS, &old);
-    }
-}
-
-MemberRecords::~MemberRecords() {
-    if (block_ != nullptr) {
-        VirtualFree(block_, 0, MEM_RELEASE);
+        VirtualProtect(block_.get() + kRecordsSize, kPage, PAGE_NOACCESS, &old);
     }
 }
 
 std::uint32_t MemberRecords::Add(std::string_view codePageName) {
-    if (block_ == nullptr || used_ + 2 * kRecordSize > kRecordsSize) {
+    if (!block_ || used_ + 2 * kRecordSize > kRecordsSize) {
         return 0;
     }
     const std::uint32_t nameRecord = Write(NameRecord(codePageName));
@@ -50,11 +44,12 @@ std::uint32_t MemberRecords::Add(std::string_view codePageName) {
 }
 
 std::uint32_t MemberRecords::unreadable() const {
-    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(block_ + kRecordsSize));
+    return static_cast<std::uint32_t>(
+        reinterpret_cast<std::uintptr_t>(block_.get() + kRecordsSize));
 }
 
 std::uint32_t MemberRecords::Write(const std::string& record) {
-    std::byte* at = block_ + used_;
+    std::byte* at = block_.get() + used_;
     std::memcpy(at, record.data(), record.size());
     used_ += record.size();
     return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(at));

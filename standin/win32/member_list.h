@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/win32/scoped_handle.h"
 #include "standin/win32/controls.h"
 
 namespace standin::win32 {
@@ -16,9 +17,6 @@ namespace standin::win32 {
 class MemberRecords {
   public:
     MemberRecords();
-    ~MemberRecords();
-    MemberRecords(const MemberRecords&) = delete;
-    MemberRecords& operator=(const MemberRecords&) = delete;
 
     // Writes an entry record and its name record for the name (in the code
     // page); returns the entry record's address, 0 when the block is full.
@@ -28,9 +26,10 @@ class MemberRecords {
     std::uint32_t unreadable() const;
 
   private:
+    static void Release(std::byte* block) { VirtualFree(block, 0, MEM_RELEASE); }
     std::uint32_t Write(const std::string& record);
 
-    std::byte* block_ = nullptr;
+    platform::win32::Scoped<std::byte*, Release> block_;
     std::size_t used_ = 0;
 };
 

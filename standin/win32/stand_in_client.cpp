@@ -73,12 +73,10 @@ LRESULT RoomView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (stale_) {
                 Redraw();
             }
-            PAINTSTRUCT paint;
-            HDC target = BeginPaint(window(), &paint);
+            const platform::win32::ScopedPaint paint(window());
             if (surface_ != nullptr) {
-                surface_->Paint(target);
+                surface_->Paint(paint.get());
             }
-            EndPaint(window(), &paint);
             return 0;
         }
         default:
@@ -188,7 +186,8 @@ void InputBox::PlaceCaret() const {
     SIZE size = {};
     {
         const platform::win32::ScopedWindowDc measure(window());
-        SelectObject(measure.get(), GetStockObject(DEFAULT_GUI_FONT));
+        const platform::win32::ScopedSelection font(measure.get(),
+                                                    GetStockObject(DEFAULT_GUI_FONT));
         const std::string bytes = platform::win32::ToSystemCodePage(Text());
         GetTextExtentPoint32A(measure.get(), bytes.c_str(), static_cast<int>(bytes.size()), &size);
     }

@@ -4,13 +4,14 @@
 // loads but never runs would. Either way its procedure sets a named event
 // whenever it is called, so a test can tell the hook was placed.
 #include "platform/win32/hook_protocol.h"
+#include "platform/win32/scoped_handle.h"
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK
     FaderGetMessageHook(int code, WPARAM wParam, LPARAM lParam) {
-    const HANDLE placed = OpenEventW(EVENT_MODIFY_STATE, FALSE, L"Local\\TidewellStandInHookRan");
-    if (placed != nullptr) {
-        SetEvent(placed);
-        CloseHandle(placed);
+    const platform::win32::ScopedHandle placed(
+        OpenEventW(EVENT_MODIFY_STATE, FALSE, L"Local\\TidewellStandInHookRan"));
+    if (placed) {
+        SetEvent(placed.get());
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -124,11 +124,9 @@ TEST(Win32DrawingSurface, ClearLeavesTheBackColorAndPicture) {
 // A window that shows the surface's persistent drawing when it is painted.
 LRESULT CALLBACK ShowSurface(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_PAINT) {
-        PAINTSTRUCT paint;
-        HDC target = BeginPaint(window, &paint);
+        const ScopedPaint paint(window);
         reinterpret_cast<const DrawingSurface*>(GetWindowLongPtrA(window, GWLP_USERDATA))
-            ->Paint(target);
-        EndPaint(window, &paint);
+            ->Paint(paint.get());
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);

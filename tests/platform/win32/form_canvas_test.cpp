@@ -73,10 +73,10 @@ INSTANTIATE_TEST_SUITE_P(Win32, FormCanvasConformance,
                          ::testing::Values([] { return std::make_unique<Win32FormBackend>(); }));
 
 TEST(Win32FormCanvas, ALineOnAWindowThatIsGoneThrows) {
-    HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                  nullptr, nullptr);
-    FormCanvas canvas(window);
-    DestroyWindow(window);
+    ScopedWindow window(CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                        nullptr, nullptr));
+    FormCanvas canvas(window.get());
+    window.reset();
     EXPECT_THROW(canvas.DrawLine(0, 0, 10, 10, 0), std::runtime_error);
     FormCanvas none(nullptr);
     EXPECT_THROW(none.DrawLine(0, 0, 10, 10, 0), std::runtime_error);

@@ -55,8 +55,8 @@ class Win32NumberBackend : public conformance::NumberBackend {
         return std::make_unique<NumberControl>(Child("STATIC", 0));
     }
     std::unique_ptr<platform::NumberControl> Gone() override {
-        HWND control = Child(WC_SCROLLBARA, SBS_HORZ);
-        DestroyWindow(control);
+        // Destroyed at once: the control is left with a window that is gone.
+        const HWND control = ScopedWindow(Child(WC_SCROLLBARA, SBS_HORZ)).get();
         return std::make_unique<NumberControl>(control);
     }
 

@@ -1,4 +1,5 @@
 // The window manager conformance suite on real windows of this process.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/event_loop.h"
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/window_manager.h"
 #include "platform/win32/windows_api.h"
 #include "tests/platform/window_manager_conformance.h"
@@ -18,16 +20,6 @@ using conformance::WindowManagerConformance;
 
 class Win32Backend : public Backend {
   public:
-    ~Win32Backend() override {
-        // Top-level windows take their children with them; the next test
-        // must not find this one's windows.
-        for (HWND window : created_) {
-            if (IsWindow(window) && GetParent(window) == nullptr) {
-                DestroyWindow(window);
-            }
-        }
-    }
-
     platform::WindowManager& windows() override { return windows_; }
     platform::EventLoop& events() override { return events_; }
 
@@ -40,11 +32,21 @@ class Win32Backend : public Backend {
         HWND window = CreateWindowExA(0, name.c_str(), text.c_str(), style, 10, 10, 200, 100,
                                       ToHwnd(parent), nullptr, GetModuleHandleA(nullptr), this);
         EXPECT_NE(window, nullptr) << name;
-        created_.push_back(window);
+        if (parent == 0) {
+            topLevel_.emplace_back(window);
+        }
         return FromHwnd(window);
     }
 
-    void Destroy(WindowHandle window) override { DestroyWindow(ToHwnd(window)); }
+    // A top-level window goes through its owner; a child is its parent's.
+    void Destroy(WindowHandle window) override {
+        const auto owner = std::ranges::find(topLevel_, ToHwnd(window), &ScopedWindow::get);
+        if (owner != topLevel_.end()) {
+            owner->reset();
+        } else {
+            DestroyWindow(ToHwnd(window));
+        }
+    }
 
     std::vector<std::pair<std::uintptr_t, std::intptr_t>> Received(WindowHandle window,
                                                                    std::uint32_t message) override {
@@ -82,10 +84,12 @@ class Win32Backend : public Backend {
 
     WindowManager windows_;
     EventLoop events_;
-    std::vector<HWND> created_;
     std::map<WindowHandle,
              std::map<std::uint32_t, std::vector<std::pair<std::uintptr_t, std::intptr_t>>>>
         received_;
+    // Each takes its children with it, so the next test finds none of this
+    // one's windows. Last, since their procedure writes into received_.
+    std::vector<ScopedWindow> topLevel_;
 };
 
 INSTANTIATE_TEST_SUITE_P(Win32, WindowManagerConformance,
