@@ -134,7 +134,8 @@ LRESULT InputBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return Default(message, wParam, lParam);
         case WM_CHAR:
             if (wParam == kEnter) {
-                platform::win32::test_timeline::Record(platform::win32::test_timeline::Stage::kBoxEnter);
+                platform::win32::test_timeline::Record(
+                    platform::win32::test_timeline::Stage::kBoxEnter);
                 std::string line = Text();
                 SetWindowTextA(window(), "");
                 send_(std::move(line));
@@ -198,7 +199,8 @@ void InputBox::PlaceCaret() const {
 
 ChatRoomWindow::ChatRoomWindow(std::string title, LineLog& log)
     : title_(std::move(title)), log_(log), input_([this](std::string line) {
-          platform::win32::test_timeline::Record(platform::win32::test_timeline::Stage::kRoomWrites);
+          platform::win32::test_timeline::Record(
+              platform::win32::test_timeline::Stage::kRoomWrites);
           log_.Write(line);
           view_.Add(std::move(line));
       }) {}
