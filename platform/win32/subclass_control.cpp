@@ -1,5 +1,6 @@
 #include "platform/win32/subclass_control.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -338,13 +339,17 @@ bool SubclassControl::SendLine(std::string_view line) {
         InterlockedExchange(&block.lineAsked, 0);
         return false;
     }
+    // As long as a message sent to the client gets to be answered.
+    const DWORD bound = AnswerTimeoutFor(thread_);
     const auto sent = [&] { return block.lineSent == number; };
     const DWORD start = GetTickCount();
-    while (!AnswerSentMessagesUntil(hook::kLineRetryMs, sent) &&
-           GetTickCount() - start < hook::kReportTimeoutMs) {
+    while (!AnswerSentMessagesUntil(std::min(hook::kLineRetryMs, bound), sent) &&
+           GetTickCount() - start < bound) {
         PostMessageA(box, WM_NULL, static_cast<WPARAM>(number), sink);
     }
-    if (!sent() && InterlockedCompareExchange(&block.lineAsked, 0, number) != number) {
+    if (!sent() && InterlockedCompareExchange(&block.lineAsked, 0, number) == number) {
+        NoteThreadSilent(thread_);  // withdrawn: the client did not take it in time
+    } else if (!sent()) {
         // The hook took the line just now and is sending it.
         AnswerSentMessagesUntil(hook::kHandshakeMs, sent);
     }

@@ -99,6 +99,14 @@ void NoteThreadAnswered(DWORD thread) {
     }
 }
 
+void NoteThreadSilent(DWORD thread) {
+    silentThread = thread;
+}
+
+UINT AnswerTimeoutFor(DWORD thread) {
+    return thread == silentThread ? kSilentTimeoutMs : kAnswerTimeoutMs;
+}
+
 // The thread of a window of another program, 0 for this program's windows
 // and for none. A window keeps its thread for life, and in Wine asking for
 // another program's is a call to the server, so the last answer is kept.
@@ -129,7 +137,7 @@ std::optional<LRESULT> WindowManager::Deliver(HWND window, UINT message, WPARAM 
     // Not SMTO_BLOCK: while it waits, this thread still answers the messages
     // sent to its own windows.
     const UINT flags = SMTO_NORMAL | SMTO_ABORTIFHUNG;
-    const UINT timeout = thread == silentThread ? kSilentTimeoutMs : kAnswerTimeoutMs;
+    const UINT timeout = AnswerTimeoutFor(thread);
     DWORD_PTR answer = 0;
     test_timeline::Record(test_timeline::Stage::kSendStart, static_cast<LONG>(message));
     const LRESULT delivered =
@@ -139,7 +147,7 @@ std::optional<LRESULT> WindowManager::Deliver(HWND window, UINT message, WPARAM 
     test_timeline::Record(test_timeline::Stage::kSendEnd, static_cast<LONG>(message));
     if (delivered == 0) {
         if (error == ERROR_TIMEOUT) {
-            silentThread = thread;
+            NoteThreadSilent(thread);
         }
         return std::nullopt;
     }

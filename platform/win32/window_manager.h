@@ -80,4 +80,12 @@ std::string ToWindowBytes(std::string_view text);
 // message unanswered gets the full time again from now on.
 void NoteThreadAnswered(DWORD thread);
 
+// Tells the window managers that a thread of another program left a message
+// unanswered: until it answers again it gets the short time.
+void NoteThreadSilent(DWORD thread);
+
+// How long a thread of another program gets to answer a message: the full
+// time, or the short one while it has left a message unanswered.
+UINT AnswerTimeoutFor(DWORD thread);
+
 }  // namespace platform::win32
