@@ -175,13 +175,16 @@ constexpr int kWalkRestarts = 16;
 // Brings the list of sinks in line with the desktop: the whole walk comes
 // first, so a fader that ends during a report does not cut it short, and
 // sinks that have gone are forgotten with their blocks. A sink that goes
-// away during the walk leaves no place to go on from, so the walk starts
-// again from the first; the sinks met before are met again, not twice.
+// away while the walk stands on it leaves no place to go on from, so the
+// walk starts again from the first; the sinks met before are met again,
+// not twice. It has gone once it is no longer where the walk met it: under
+// Wine a window being destroyed leaves the list before its handle goes.
 void Walk(ThreadState& state) {
     for (int i = 0; i < state.count; ++i) {
         state.sinks[i].found = false;
     }
     int restarts = 0;
+    HWND previous = nullptr;
     HWND window = hook::NextSink(nullptr);
     while (window != nullptr) {
         Sink* sink = nullptr;
@@ -197,8 +200,11 @@ void Walk(ThreadState& state) {
             sink->found = true;
         }
         HWND next = hook::NextSink(window);
-        if (next == nullptr && !IsWindow(window) && restarts++ < kWalkRestarts) {
+        if (next == nullptr && hook::NextSink(previous) != window && restarts++ < kWalkRestarts) {
             next = hook::NextSink(nullptr);
+            previous = nullptr;
+        } else {
+            previous = window;
         }
         window = next;
     }
