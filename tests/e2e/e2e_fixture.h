@@ -7,6 +7,7 @@
 
 #include "driver/session.h"
 #include "platform/win32/system_code_page.h"
+#include "standin/control.h"
 #include "tests/fade/fade_examples.h"
 #include "ui/announcements.h"
 #include "ui/fade_settings.h"
@@ -68,6 +69,26 @@ class EndToEnd : public ::testing::Test {
         // The fader attaches to the box just after its last line.
         ASSERT_TRUE(WaitUntil([this] { return session.FaderAttached(); }, Session::kPatience));
     }
+
+    // An instant message from someone arrives while the user types: its
+    // window opens in front of the room, and the keys go on to the room.
+    HWND InstantMessageArrives(std::string sender) {
+        COPYDATASTRUCT command = {};
+        command.dwData = static_cast<ULONG_PTR>(standin::control::Command::kInstantMessageArrives);
+        command.cbData = static_cast<DWORD>(sender.size());
+        command.lpData = sender.data();
+        DWORD_PTR window = 0;
+        SendMessageTimeoutA(session.frame(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&command),
+                            SMTO_NORMAL, 5000, &window);
+        return reinterpret_cast<HWND>(window);
+    }
+
+    // The document window in front in the client's MDI area.
+    HWND FirstDocument() const {
+        return GetWindow(FindWindowExA(session.frame(), nullptr, "MDIClient", nullptr), GW_CHILD);
+    }
+
+    HWND Room() const { return GetParent(session.input()); }
 
     Session session;
     Lines loadLines;

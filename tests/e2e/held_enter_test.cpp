@@ -1,8 +1,9 @@
 // What happens to an Enter the chat client holds for the fader's report
 // while the user clicks in the fader, or the fader dies: the client answers
 // the fader's reads of its box slowly, so the report stays open for more
-// than a second. The room gets the typed line exactly once, faded or as
-// typed, then whatever the click announces, and never an empty line.
+// than a second. The room gets the typed line exactly once, faded (as typed
+// when the fader died), then whatever the click announces, and never an
+// empty line.
 #include "standin/win32/stand_in_client.h"
 #include "tests/e2e/e2e_fixture.h"
 
@@ -41,6 +42,9 @@ struct UserAction {
     const char* control;  // the word of a picture button; null: the close box
     std::vector<AnnouncementLine> announced;
     bool fadingAfterwards;
+    // An instant message in front of the room: the fader's search for the
+    // room then lets events run in the middle of the report.
+    bool roomBehind = false;
 };
 
 class ActingDuringAReport : public HeldEnter, public ::testing::WithParamInterface<UserAction> {};
@@ -48,6 +52,11 @@ class ActingDuringAReport : public HeldEnter, public ::testing::WithParamInterfa
 TEST_P(ActingDuringAReport, TheTypedLineGoesOutOnceBeforeTheAnnouncement) {
     const UserAction& action = GetParam();
     ASSERT_NO_FATAL_FAILURE(ClickStart());
+    if (action.roomBehind) {
+        const HWND message = InstantMessageArrives("Jane Doe");
+        ASSERT_NE(message, nullptr);
+        ASSERT_EQ(FirstDocument(), message);
+    }
     const std::string line = "typed before the click";
     ASSERT_NO_FATAL_FAILURE(EnterWhileReadsAreSlow(line));
     if (action.control != nullptr) {
@@ -62,7 +71,7 @@ TEST_P(ActingDuringAReport, TheTypedLineGoesOutOnceBeforeTheAnnouncement) {
     }
     const Lines lines = session.NextLines(expected.size() + 1);
     ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(lines.front() == Faded(line) || lines.front() == line) << lines.front();
+    EXPECT_EQ(lines.front(), Faded(line));
     EXPECT_EQ(Lines(lines.begin() + 1, lines.end()), expected);
     EXPECT_EQ(session.NextLines(1, 1s), Lines{}) << "a line came twice, or an empty one";
 
@@ -79,9 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UserAction{"STOP", {AnnouncementLine::StopedFading}, false},
         UserAction{"ADVERTISE", {AnnouncementLine::ByLine, AnnouncementLine::GetItToday}, true},
-        UserAction{nullptr, {AnnouncementLine::ByLine, AnnouncementLine::Unloaded}, false}),
+        UserAction{nullptr, {AnnouncementLine::ByLine, AnnouncementLine::Unloaded}, false},
+        UserAction{"STOP", {AnnouncementLine::StopedFading}, false, true},
+        UserAction{
+            "ADVERTISE", {AnnouncementLine::ByLine, AnnouncementLine::GetItToday}, true, true},
+        UserAction{nullptr, {AnnouncementLine::ByLine, AnnouncementLine::Unloaded}, false, true}),
     [](const ::testing::TestParamInfo<UserAction>& action) {
-        return std::string(action.param.control != nullptr ? action.param.control : "CloseBox");
+        return std::string(action.param.control != nullptr ? action.param.control : "CloseBox") +
+               (action.param.roomBehind ? "BehindAnInstantMessage" : "");
     });
 
 // Enter during ADVERTISE's pause between its two lines: the report outlasts

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <deque>
 #include <semaphore>
 #include <thread>
 
@@ -186,6 +187,19 @@ TEST(FaderBlockTakenFirst, TheFaderRefusesToStartAndSaysWhy) {
     EXPECT_EQ(planted->sink, 0) << "the fader took the planted block for its own";
 }
 
+// A message-only window of the sinks' class, as another program could make one.
+HWND MakeForeignSinkWindow() {
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = hook::kSinkClass;
+    windowClass.cbWndExtra = sizeof(LONG);
+    RegisterClassExA(&windowClass);  // or an earlier call, or the fader's handlers here, made it
+    return CreateWindowExA(0, hook::kSinkClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
 // A sink window made here, as another program could make one, with a
 // procedure of its own; it counts the reports it hears.
 class ForeignSink {
@@ -194,17 +208,8 @@ class ForeignSink {
 
     ForeignSink(DWORD number, Procedure procedure) : procedure_(procedure) {
         thread_ = std::thread([this, number] {
-            WNDCLASSEXA windowClass{};
-            windowClass.cbSize = sizeof windowClass;
-            windowClass.lpfnWndProc = DefWindowProcA;
-            windowClass.hInstance = GetModuleHandleA(nullptr);
-            windowClass.lpszClassName = hook::kSinkClass;
-            windowClass.cbWndExtra = sizeof(LONG);
-            RegisterClassExA(&windowClass);  // or the fader's handlers here made it
             // Destroyed on this thread, which made it, when its loop ends.
-            const ScopedWindow window(CreateWindowExA(0, hook::kSinkClass, "", 0, 0, 0, 0, 0,
-                                                      HWND_MESSAGE, nullptr,
-                                                      GetModuleHandleA(nullptr), nullptr));
+            const ScopedWindow window(MakeForeignSinkWindow());
             window_ = window.get();
             SetWindowLongW(window_, hook::kSinkNumberOffset, static_cast<LONG>(number));
             SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -334,6 +339,93 @@ TEST_F(ForeignSinks, ABlockWithPagesNotCommittedIsRefusedBeforeAnyReport) {
     EXPECT_EQ(Send("beside a reserved block"), Faded("beside a reserved block"));
     EXPECT_EQ(sink.reports(), 0);
     EXPECT_EQ(Send("and the next"), Faded("and the next"));
+}
+
+// Threads that make sink windows and destroy them again without a pause, as
+// programs that come and go could. The newest window comes first on the
+// desktop, so the hook walks over them before it reaches the fader's sink.
+class ChurningSinks {
+  public:
+    explicit ChurningSinks(int threads) {
+        for (int i = 0; i < threads; ++i) {
+            threads_.emplace_back([this] { Churn(); });
+        }
+    }
+    ~ChurningSinks() {
+        stop_ = true;
+        for (std::thread& thread : threads_) {
+            thread.join();
+        }
+    }
+    long destroyed() const { return destroyed_; }
+
+  private:
+    // Windows each thread keeps at a time, the oldest destroyed as a new one comes.
+    static constexpr std::size_t kKept = 8;
+
+    void Churn() {
+        std::deque<HWND> windows;
+        while (!stop_) {
+            if (const HWND window = MakeForeignSinkWindow()) {
+                windows.push_back(window);
+            }
+            if (windows.size() > kKept) {
+                DestroyWindow(windows.front());
+                windows.pop_front();
+                ++destroyed_;
+            }
+        }
+        for (const HWND window : windows) {
+            DestroyWindow(window);
+        }
+    }
+
+    std::atomic<bool> stop_{false};
+    std::atomic<long> destroyed_{0};
+    std::vector<std::thread> threads_;
+};
+
+// The timing marks, switched on before the fixture starts the programs, so
+// that the fader marks every report it hears.
+struct MarksFirst {
+    TimelineBlock marks;
+};
+
+class SinksComingAndGoing : private MarksFirst, public EndToEnd {
+  protected:
+    using MarksFirst::marks;
+
+    // The characters the fader heard since the marks were last cleared.
+    std::string HeardByTheFader() {
+        std::string heard;
+        for (const test_timeline::Mark& mark : marks.MarksOf({session.faderProgram().id()})) {
+            if (mark.stage == test_timeline::Stage::kReportHeard) {
+                heard += static_cast<char>(mark.detail);
+            }
+        }
+        return heard;
+    }
+};
+
+// A sink that goes away while the hook stands on it in its walk of the
+// desktop leaves the hook nowhere to go on from: the fader's sink, further
+// on, must still be found, for every key. Missed at Enter, the line would
+// go out as typed. Under Wine a sink being destroyed leaves the desktop's
+// list of message-only windows before its handle goes: IsWindow still says
+// it is there while the walk finds nothing after it.
+TEST_F(SinksComingAndGoing, NoneHidesAKeyFromTheFader) {
+    ASSERT_NE(marks.block(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickStart());
+    const ChurningSinks churning(4);
+    constexpr int kLines = 20;
+    for (int i = 0; i < kLines; ++i) {
+        const std::string line = "typed among sinks that come and go " + std::to_string(i);
+        marks.Clear();
+        EXPECT_EQ(Send(line), Faded(line));
+        EXPECT_EQ(HeardByTheFader(), line + "\r");
+    }
+    EXPECT_EQ(session.NextLines(1, 500ms), Lines{}) << "a line came twice";
+    EXPECT_GT(churning.destroyed(), kLines);
 }
 
 // fader.exe in a folder of its own, with a DLL of this test's folder as its

@@ -124,33 +124,6 @@ std::optional<std::vector<double>> Stretches(const std::vector<test_timeline::Ma
     return milliseconds;
 }
 
-// The block, with what the tests of this file read from it.
-class MarkedBlock : public TimelineBlock {
-  public:
-    void Clear() const {
-        test_timeline::Block& marks = *block();
-        const ULONG used = std::min(static_cast<ULONG>(marks.count), test_timeline::kCapacity);
-        std::fill_n(marks.marks, used, test_timeline::Mark{});
-        InterlockedExchange(&marks.count, 0);
-    }
-
-    // The marks taken by the given processes since the last Clear, by time.
-    std::vector<test_timeline::Mark> MarksOf(const std::vector<DWORD>& processes) const {
-        const test_timeline::Block& marks = *block();
-        const ULONG used = std::min(static_cast<ULONG>(marks.count), test_timeline::kCapacity);
-        std::vector<test_timeline::Mark> taken;
-        for (ULONG i = 0; i < used; ++i) {
-            if (std::find(processes.begin(), processes.end(), marks.marks[i].process) !=
-                processes.end()) {
-                taken.push_back(marks.marks[i]);
-            }
-        }
-        std::stable_sort(taken.begin(), taken.end(),
-                         [](const auto& a, const auto& b) { return a.at < b.at; });
-        return taken;
-    }
-};
-
 DWORD ProcessOf(HWND window) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
@@ -228,7 +201,7 @@ class EnterFloor {
 class Latency : public EndToEnd {
   protected:
     // Before the fixture starts the programs, so that they join the block.
-    static void SetUpTestSuite() { block_ = new MarkedBlock; }
+    static void SetUpTestSuite() { block_ = new TimelineBlock; }
     static void TearDownTestSuite() {
         delete block_;
         block_ = nullptr;
@@ -277,11 +250,11 @@ class Latency : public EndToEnd {
         ASSERT_EQ(session.NextLines(1), Lines{Announced(ui::AnnouncementLine::StopedFading)});
     }
 
-    static MarkedBlock* block_;
+    static TimelineBlock* block_;
     std::unique_ptr<EnterFloor> floor_;
 };
 
-MarkedBlock* Latency::block_ = nullptr;
+TimelineBlock* Latency::block_ = nullptr;
 
 // What answering the reports adds to a line's trip, at the median and the
 // 99th percentile, against the plain trip.

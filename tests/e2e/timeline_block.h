@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "platform/win32/private_mapping.h"
 #include "platform/win32/scoped_handle.h"
@@ -53,6 +55,32 @@ class TimelineBlock {
 
     platform::win32::test_timeline::Block* block() const {
         return platform::win32::test_timeline::joined.get();
+    }
+
+    void Clear() const {
+        namespace test_timeline = platform::win32::test_timeline;
+        test_timeline::Block& marks = *block();
+        const ULONG used = std::min(static_cast<ULONG>(marks.count), test_timeline::kCapacity);
+        std::fill_n(marks.marks, used, test_timeline::Mark{});
+        InterlockedExchange(&marks.count, 0);
+    }
+
+    // The marks taken by the given processes since the last Clear, by time.
+    std::vector<platform::win32::test_timeline::Mark> MarksOf(
+        const std::vector<DWORD>& processes) const {
+        namespace test_timeline = platform::win32::test_timeline;
+        const test_timeline::Block& marks = *block();
+        const ULONG used = std::min(static_cast<ULONG>(marks.count), test_timeline::kCapacity);
+        std::vector<test_timeline::Mark> taken;
+        for (ULONG i = 0; i < used; ++i) {
+            if (std::find(processes.begin(), processes.end(), marks.marks[i].process) !=
+                processes.end()) {
+                taken.push_back(marks.marks[i]);
+            }
+        }
+        std::stable_sort(taken.begin(), taken.end(),
+                         [](const auto& a, const auto& b) { return a.at < b.at; });
+        return taken;
     }
 
   private:
